@@ -1,0 +1,129 @@
+// Cost of one whole letter generation (write out the 520 files of the
+// library, four selections and expansions, the letter, removal of the tree),
+// next to the cost of writing and removing 520 files of the same sizes, which
+// bounds what a generation can cost.
+//
+//   build/benchmarks/bench_generation
+
+#include "generation/letterassembly.h"
+#include "generation/templatelibrary.h"
+#include "mainwindow/candidature.h"
+#include "profiles/profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A whole library: the embedded items, and for every template the program
+// does not carry, a paragraph of a typical length that uses the placeholders.
+class CompleteLibrary : public TemplateSource
+{
+public:
+    CompleteLibrary()
+    {
+        const QString filler = QStringLiteral(
+            "Je suis actuellement ___FONCTIONACTUELLE___ et souhaiterais ___TYPEMISSIONVERB___ "
+            "dans le domaine ___SECTEUR___ au sein de ___SOCIETE___, dès ___DATEDISPO___. "
+            "___EXP1___, ce qui me rend apte à mener à bien les missions que vous proposez. "
+            "___EXP2___Je serais heureux de vous rencontrer. ");
+        for (const auto &p : TemplateLibrary::kParagraphes) {
+            const QString index = QStringLiteral("Paragraphe%1").arg(p.numero);
+            m_items.insert(index, TemplateLibrary::ressource(index));
+            for (int n = 1; n <= p.nombreDeTemplates; ++n) {
+                const QString name = QStringLiteral("%1_%2").arg(p.numero).arg(n);
+                QByteArray bytes = TemplateLibrary::ressource(name);
+                if (bytes.isEmpty())
+                    bytes = filler.toLatin1() + '\n';
+                m_items.insert(name, bytes);
+            }
+        }
+    }
+
+    QByteArray item(const QString &nom) const override { return m_items.value(nom); }
+    const QHash<QString, QByteArray> &items() const { return m_items; }
+
+private:
+    QHash<QString, QByteArray> m_items;
+};
+
+const CompleteLibrary &library()
+{
+    static const CompleteLibrary complete;
+    return complete;
+}
+
+void BM_WholeGeneration(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const Profile profile = profilExemple();
+    LetterGenerator generator(dir.path() + QStringLiteral("/PlumoVita/"));
+    generator.setTemplateSource(&library());
+    for (auto _ : state) {
+        Profile p = profile;
+        Candidature c = candidatureExemple(p);
+        QTextDocument document;
+        const ResultatGeneration result = generator.generer(c, p, document);
+        if (!result.reussie())
+            state.SkipWithError(result.message.join(u' ').toUtf8().constData());
+        benchmark::DoNotOptimize(document.characterCount());
+    }
+}
+BENCHMARK(BM_WholeGeneration)->Unit(benchmark::kMillisecond);
+
+void BM_ExtractionAndRemoval(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    for (auto _ : state) {
+        ExtraireTemplates(folder, nullptr, library());
+        SupprimerDossier(TemplateLibrary::dossierTextes(folder));
+    }
+}
+BENCHMARK(BM_ExtractionAndRemoval)->Unit(benchmark::kMillisecond);
+
+// The floor: the same 520 files written and removed, nothing else.
+void BM_Write520FilesAndRemove(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/Textes/");
+    QList<QPair<QString, QByteArray>> files;
+    for (const auto &p : TemplateLibrary::kParagraphes) {
+        const QString sub = root + QStringLiteral("Paragraphe%1/").arg(p.numero);
+        files.append({root + QStringLiteral("Paragraphe%1.ini").arg(p.numero),
+                      library().item(QStringLiteral("Paragraphe%1").arg(p.numero))});
+        for (int n = 1; n <= p.nombreDeTemplates; ++n)
+            files.append({sub + QStringLiteral("%1.txt").arg(n),
+                          library().item(QStringLiteral("%1_%2").arg(p.numero).arg(n))});
+    }
+    for (auto _ : state) {
+        for (const auto &p : TemplateLibrary::kParagraphes)
+            QDir().mkpath(root + QStringLiteral("Paragraphe%1").arg(p.numero));
+        for (const auto &[path, bytes] : files) {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(bytes);
+        }
+        QDir(root).removeRecursively();
+    }
+}
+BENCHMARK(BM_Write520FilesAndRemove)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,137 @@
+#include "cli/clioptions.h"
+
+#include "generation/plumoerror.h"
+
+namespace {
+
+struct OptionHelp
+{
+    const char16_t *name;
+    const char16_t *value;
+    const char16_t *help;
+};
+
+// Every option, as --aide lists it.
+constexpr OptionHelp kOptions[] = {
+    {u"parametres", u"FICHIER", u"fichier de paramètres où lire le profil "
+                                u"(par défaut celui du programme)"},
+    {u"profil", u"NOM", u"profil du candidat (par défaut le dernier profil utilisé)"},
+    {u"type", u"TYPE", u"type de candidature (position ou texte de la liste)"},
+    {u"secteur", u"SECTEUR", u"secteur visé (position ou texte de la liste)"},
+    {u"experience1", u"EXP", u"première expérience (position ou texte de la liste)"},
+    {u"experience2", u"EXP", u"seconde expérience (position dans la liste qui commence "
+                             u"par l'élément vide, ou texte)"},
+    {u"societe", u"NOM", u"nom de la société"},
+    {u"taille", u"TAILLE", u"taille de la société (position ou texte de la liste)"},
+    {u"titre", u"TITRE", u"titre du destinataire : ?, M., Mme. ou Mlle. (position ou texte)"},
+    {u"destinataire", u"NOM", u"nom du destinataire"},
+    {u"contact", u"CONTACT", u"précédent contact (position ou texte de la liste)"},
+    {u"nom-contact", u"NOM", u"nom de la personne qui vous recommande"},
+    {u"service", u"SERVICE", u"service visé"},
+    {u"ref", u"REF", u"référence de l'offre"},
+    {u"intitule", u"INTITULE", u"intitulé de l'offre"},
+    {u"publication", u"SUPPORT", u"où l'offre a été publiée"},
+    {u"exemple", nullptr, u"lettre de démonstration du profil « Profil Exemple », "
+                          u"sans fichier de paramètres ; les autres options la modifient"},
+    {u"graine", u"N", u"graine du tirage des modèles (lettre reproductible)"},
+    {u"expliquer", nullptr, u"écrit sur la sortie d'erreur, pour chaque paragraphe, "
+                            u"les modèles candidats et celui qui est tiré"},
+    {u"extraire", u"DOSSIER", u"écrit la bibliothèque de modèles (« Textes ») dans ce "
+                              u"dossier et l'y laisse"},
+    {u"aide", nullptr, u"affiche cette aide"},
+};
+
+const OptionHelp *findOption(const QString &name)
+{
+    for (const OptionHelp &option : kOptions) {
+        if (name == QString::fromUtf16(option.name))
+            return &option;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const QStringList &candidatureOptionNames()
+{
+    static const QStringList names = {
+        QStringLiteral("type"),        QStringLiteral("secteur"),      QStringLiteral("experience1"),
+        QStringLiteral("experience2"), QStringLiteral("societe"),      QStringLiteral("taille"),
+        QStringLiteral("titre"),       QStringLiteral("destinataire"), QStringLiteral("contact"),
+        QStringLiteral("nom-contact"), QStringLiteral("service"),      QStringLiteral("ref"),
+        QStringLiteral("intitule"),    QStringLiteral("publication"),
+    };
+    return names;
+}
+
+CliOptions parseCliOptions(const QStringList &arguments)
+{
+    CliOptions options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (!argument.startsWith(QStringLiteral("--"))) {
+            throw PlumoError(QStringLiteral("Argument inattendu « %1 » (voir --aide).").arg(argument));
+        }
+        QString name = argument.mid(2);
+        std::optional<QString> value;
+        const qsizetype equals = name.indexOf(u'=');
+        if (equals >= 0) {
+            value = name.mid(equals + 1);
+            name.truncate(equals);
+        }
+        const OptionHelp *option = findOption(name);
+        if (!option)
+            throw PlumoError(QStringLiteral("Option inconnue « --%1 » (voir --aide).").arg(name));
+
+        if (option->value == nullptr) {
+            if (value)
+                throw PlumoError(QStringLiteral("L'option --%1 ne prend pas de valeur.").arg(name));
+        } else if (!value) {
+            if (i + 1 >= arguments.size())
+                throw PlumoError(QStringLiteral("L'option --%1 attend une valeur %2.")
+                                     .arg(name, QString::fromUtf16(option->value)));
+            value = arguments.at(++i);
+        }
+
+        if (name == u"aide") {
+            options.aide = true;
+        } else if (name == u"exemple") {
+            options.exemple = true;
+        } else if (name == u"expliquer") {
+            options.expliquer = true;
+        } else if (name == u"parametres") {
+            options.parametres = *value;
+        } else if (name == u"profil") {
+            options.profil = *value;
+        } else if (name == u"extraire") {
+            options.extraire = *value;
+        } else if (name == u"graine") {
+            bool ok = false;
+            const unsigned long long seed = value->toULongLong(&ok);
+            if (!ok)
+                throw PlumoError(QStringLiteral("La graine « %1 » n'est pas un nombre entier positif.")
+                                     .arg(*value));
+            options.graine = seed;
+        } else {
+            options.candidature.insert(name, *value);
+        }
+    }
+    return options;
+}
+
+QString cliHelp()
+{
+    QString text = QStringLiteral(
+        "Usage : plumovita-cli [OPTIONS]\n"
+        "Écrit une lettre de motivation à partir d'un profil du fichier de paramètres\n"
+        "et des détails de la candidature, puis l'affiche en texte, un paragraphe par ligne.\n"
+        "Une option de liste prend une position (à partir de 0) ou le texte d'un élément.\n\n"
+        "Options :\n");
+    for (const OptionHelp &option : kOptions) {
+        QString left = QStringLiteral("  --") + QString::fromUtf16(option.name);
+        if (option.value)
+            left += u' ' + QString::fromUtf16(option.value);
+        text += left.leftJustified(26) + u' ' + QString::fromUtf16(option.help) + u'\n';
+    }
+    return text;
+}

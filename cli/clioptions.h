@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The command line of plumovita-cli, read but not yet applied.
+struct CliOptions
+{
+    bool aide = false;
+    bool exemple = false;
+    bool expliquer = false;
+    std::optional<QString> parametres;
+    std::optional<QString> profil;
+    std::optional<unsigned long long> graine;
+    std::optional<QString> extraire;
+    // The application's details, by option name without "--" ("secteur": "52").
+    QMap<QString, QString> candidature;
+};
+
+// Reads the arguments (without the program name). Throws PlumoError with a
+// French message on an unknown option, a missing value or a bad seed.
+CliOptions parseCliOptions(const QStringList &arguments);
+
+// The text printed by --aide.
+QString cliHelp();
+
+// The options that describe the application, in the order they are applied.
+const QStringList &candidatureOptionNames();

@@ -1,0 +1,197 @@
+// plumovita-cli: writes a cover letter from a profile of the settings file and
+// the application's details given as options, with the code the window uses.
+
+#include "cli/clioptions.h"
+#include "generation/generationprogress.h"
+#include "generation/letterassembly.h"
+#include "generation/plumoerror.h"
+#include "generation/templatelibrary.h"
+#include "generation/texthelpers.h"
+#include "mainwindow/candidature.h"
+#include "profiles/profile.h"
+#include "profiles/profilestore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <cstdio>
+
+namespace {
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+}
+
+// Prints each draw as "paragraphe N : c1 c2 ... -> t".
+class ExplainingProgress : public GenerationProgress
+{
+public:
+    void tirage(int paragraphe, const QStringList &candidats, const QString &choisi) override
+    {
+        print(stderr, QStringLiteral("paragraphe %1 : %2 -> %3\n")
+                          .arg(paragraphe)
+                          .arg(candidats.join(u' '), choisi));
+    }
+};
+
+// A list option: a position in the list (digits only) or an item's text,
+// matched exactly first, then without regard to case.
+int choisirDansListe(const QString &option, const QString &value, const QStringList &items)
+{
+    bool isNumber = !value.isEmpty();
+    for (const QChar c : value)
+        isNumber = isNumber && c.isDigit() && c.unicode() < 128;
+    if (isNumber) {
+        bool ok = false;
+        const int position = value.toInt(&ok);
+        if (!ok || position >= items.size()) {
+            if (items.isEmpty())
+                throw PlumoError(QStringLiteral("La liste de --%1 est vide pour ce profil.").arg(option));
+            throw PlumoError(QStringLiteral("La position %1 n'existe pas dans la liste de --%2 "
+                                            "(de 0 à %3).")
+                                 .arg(value, option)
+                                 .arg(items.size() - 1));
+        }
+        return position;
+    }
+    qsizetype position = items.indexOf(value);
+    for (qsizetype i = 0; position < 0 && i < items.size(); ++i) {
+        if (items.at(i).compare(value, Qt::CaseInsensitive) == 0)
+            position = i;
+    }
+    if (position < 0)
+        throw PlumoError(QStringLiteral("« %1 » ne figure pas dans la liste de --%2.").arg(value, option));
+    return int(position);
+}
+
+void appliquerOptions(const CliOptions &options, Candidature &c)
+{
+    const auto &o = options.candidature;
+    const auto liste = [&](const QString &name, const QStringList &items, int &field) {
+        if (o.contains(name))
+            field = choisirDansListe(name, o.value(name), items);
+    };
+    const auto texte = [&](const QString &name, QString &field) {
+        if (o.contains(name))
+            field = o.value(name);
+    };
+    liste(QStringLiteral("type"), CandidatureLists::typesCandidature(), c.TypeCandidature);
+    liste(QStringLiteral("secteur"), CandidatureLists::secteurs(), c.Secteur);
+    liste(QStringLiteral("experience1"), c.ListeExperience1, c.Experience1);
+    liste(QStringLiteral("experience2"), c.ListeExperience2, c.Experience2);
+    texte(QStringLiteral("societe"), c.Societe);
+    liste(QStringLiteral("taille"), CandidatureLists::taillesSociete(), c.TailleSociete);
+    liste(QStringLiteral("titre"), CandidatureLists::titresDestinataire(), c.TitreDestinataire);
+    texte(QStringLiteral("destinataire"), c.NomDestinataire);
+    liste(QStringLiteral("contact"), CandidatureLists::precedentsContacts(), c.PrecedentContact);
+    texte(QStringLiteral("nom-contact"), c.NomPrecContact);
+    texte(QStringLiteral("service"), c.Service);
+    texte(QStringLiteral("ref"), c.RefOffre);
+    texte(QStringLiteral("intitule"), c.IntituleOffre);
+    texte(QStringLiteral("publication"), c.OffrePublieeSur);
+}
+
+Profile chargerProfil(const CliOptions &options)
+{
+    const QString path = options.parametres.value_or(cheminParametres());
+    if (options.parametres && !QFileInfo::exists(path))
+        throw PlumoError(QStringLiteral("Le fichier de paramètres « %1 » est introuvable.").arg(path));
+    ProfileStore store(path);
+    QString name;
+    if (options.profil) {
+        name = *options.profil;
+    } else {
+        const ListeProfiles liste = store.ListerProfiles();
+        if (liste.selection < 0) {
+            throw PlumoError(QStringLiteral("Aucun dernier profil utilisé dans « %1 » : "
+                                            "indiquez le profil avec --profil NOM.").arg(path));
+        }
+        name = liste.noms.at(liste.selection);
+    }
+    if (!store.existe(name))
+        throw PlumoError(QStringLiteral("Le profil « %1 » est introuvable dans « %2 ».").arg(name, path));
+    Profile profile;
+    store.ChargerProfile(name, profile);
+    return profile;
+}
+
+int extraire(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        throw PlumoError(QStringLiteral("Impossible de créer le dossier « %1 ».").arg(folder));
+    const QString absolute = QDir(folder).absolutePath() + u'/';
+    ExtraireTemplates(absolute);
+    print(stderr, QStringLiteral("Bibliothèque de modèles écrite dans « %1Textes ».\n").arg(absolute));
+    return 0;
+}
+
+int run(const QStringList &arguments)
+{
+    const CliOptions options = parseCliOptions(arguments);
+    if (options.aide) {
+        print(stdout, cliHelp());
+        return 0;
+    }
+    if (options.extraire)
+        return extraire(*options.extraire);
+
+    // --exemple needs no settings file, unless a profile is named with it.
+    Profile profile = options.exemple && !options.profil ? profilExemple() : chargerProfil(options);
+    Candidature candidature;
+    if (options.exemple)
+        candidature = candidatureExemple(profile);
+    else
+        candidature.remplirExperiences(profile);
+    appliquerOptions(options, candidature);
+
+    LetterGenerator generator(DossierTemp() + QStringLiteral("PlumoVita/"));
+    generator.setSeed(options.graine);
+    ExplainingProgress explaining;
+    if (options.expliquer)
+        generator.setProgress(&explaining);
+
+    QTextDocument document;
+    const ResultatGeneration result = generator.generer(candidature, profile, document);
+    if (!result.reussie()) {
+        print(stderr, result.message.join(u' ') + u'\n');
+        return 1;
+    }
+    print(stdout, document.toPlainText() + u'\n');
+    return 0;
+}
+
+// The tool speaks to its user through its own French lines only; Qt's
+// notes about the desktop session it does not need are dropped.
+void ignoreQtNotes(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        print(stderr, message + u'\n');
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qInstallMessageHandler(ignoreQtNotes);
+    // Letters are rich-text documents, which need a GUI application; no
+    // window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    try {
+        // The application has taken out the arguments meant for Qt itself.
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        return run(arguments);
+    } catch (const PlumoError &error) {
+        print(stderr, error.message() + u'\n');
+        return 1;
+    } catch (const std::exception &error) {
+        print(stderr, QStringLiteral("Erreur inattendue : %1\n").arg(QString::fromLocal8Bit(error.what())));
+        return 1;
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What a running generation tells whoever shows it. The window moves its
+// gauge and keeps repainting; the command-line tool explains the draws.
+// Every hook does nothing by default.
+class GenerationProgress
+{
+public:
+    virtual ~GenerationProgress() = default;
+
+    // One step of the generation: the window raises its gauge and processes
+    // pending events.
+    virtual void progression() {}
+
+    // Called at every candidate examined during a selection: the window
+    // processes pending events so that it stays live.
+    virtual void traiterMessages() {}
+
+    // A template was drawn for a paragraph among the candidates (in order).
+    virtual void tirage(int paragraphe, const QStringList &candidats, const QString &choisi)
+    {
+        Q_UNUSED(paragraphe);
+        Q_UNUSED(candidats);
+        Q_UNUSED(choisi);
+    }
+};

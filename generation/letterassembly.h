@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class GenerationProgress;
+class TemplateSource;
+class QTextDocument;
+struct Candidature;
+struct Profile;
+
+// The marker left wherever the user still has information to give.
+inline const QString kMarqueur = QStringLiteral("XXXXXXXX");
+
+// Which required input is missing: the window makes that field's label
+// flash and gives it the focus.
+enum class ChampManquant { Aucun, Societe, Secteur, TypeCandidature, Experience1 };
+
+// The outcome of a press of the generate button.
+struct ResultatGeneration
+{
+    enum class Etat { Reussie, Incomplete, Echouee, DejaEnCours };
+
+    Etat etat = Etat::Reussie;
+    ChampManquant champ = ChampManquant::Aucun; // when Incomplete
+    QStringList message; // the lines to show, when Incomplete or Echouee
+
+    bool reussie() const { return etat == Etat::Reussie; }
+};
+
+// The lines of the message shown when an input is missing.
+QStringList messageChampManquant(ChampManquant champ);
+
+// The first missing required input, in the order they are checked.
+ChampManquant verifierCandidature(const Candidature &candidature);
+
+// Puts the marker into each empty offer and contact field.
+void remplirMarqueurs(Candidature &candidature);
+
+// The letter's subject: the type of application without " par E-Mail" and
+// " par courrier", the offer's reference or quoted title in place of the marker.
+QString calculerObjetLettre(const Candidature &candidature);
+
+// Writes whole letters. One instance per window: it owns the generation flag
+// and the subject of the last letter.
+class LetterGenerator
+{
+public:
+    // workFolder: where the template library is written out, ending with "/".
+    explicit LetterGenerator(QString workFolder);
+
+    void setProgress(GenerationProgress *progress) { m_progress = progress; }
+    // A fixed seed makes every following letter repeatable.
+    void setSeed(std::optional<unsigned long long> seed) { m_seed = seed; }
+    // The template library to write out; the embedded one when not set.
+    void setTemplateSource(const TemplateSource *source) { m_source = source; }
+    // The date the letter carries; today when not set.
+    void setDate(const QDate &date) { m_date = date; }
+
+    // Checks the request, then writes the whole letter into the document.
+    // Fills the markers and normalises the company, recipient and sender
+    // names in place, as the user then sees them. Nothing is written into
+    // the document when a check fails.
+    ResultatGeneration generer(Candidature &candidature, Profile &profile, QTextDocument &document);
+
+    bool generationEnCours() const { return m_enCours; }
+    QString objetLettre() const { return m_objetLettre; }
+    QString workFolder() const { return m_workFolder; }
+
+private:
+    void ecrireLettre(Candidature &candidature, const Profile &profile, QTextDocument &document);
+
+    QString m_workFolder;
+    GenerationProgress *m_progress = nullptr;
+    const TemplateSource *m_source = nullptr;
+    std::optional<unsigned long long> m_seed;
+    QDate m_date;
+    bool m_enCours = false;
+    QString m_objetLettre;
+};

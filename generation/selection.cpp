@@ -1,0 +1,154 @@
+#include "generation/selection.h"
+
+#include "generation/generationprogress.h"
+#include "generation/plumoerror.h"
+#include "generation/templatelibrary.h"
+#include "generation/texthelpers.h"
+#include "generation/windows1252.h"
+#include "mainwindow/candidature.h"
+#include "profiles/inifile.h"
+#include "profiles/profile.h"
+
+#include <QFile>
+#include <QSet>
+
+namespace {
+
+const QChar kSeparateur = u',';
+const QString kTous = QStringLiteral("TOUS");
+
+// The fields of a list, as ExtraireChamp numbers them from 1 to
+// CompterChamps: the non-empty fields (an empty list has none). Splitting
+// once keeps a selection linear in the size of the list.
+QSet<QString> champs(const QString &liste)
+{
+    const QStringList fields = liste.split(kSeparateur, Qt::SkipEmptyParts);
+    return QSet<QString>(fields.cbegin(), fields.cend());
+}
+
+template<typename Condition>
+void supprimerSi(QStringList &candidats, GenerationProgress *progress, Condition supprimer)
+{
+    for (qsizetype i = 0; i < candidats.size();) {
+        if (progress)
+            progress->traiterMessages();
+        if (supprimer(candidats.at(i)))
+            candidats.removeAt(i);
+        else
+            ++i;
+    }
+}
+
+bool positionPrecedentesMissions(int position)
+{
+    return position >= 2 && position <= 4;
+}
+
+void etape(GenerationProgress *progress)
+{
+    if (progress)
+        progress->progression();
+}
+
+} // namespace
+
+const QStringList &clesCriteres()
+{
+    static const QStringList keys = {
+        QStringLiteral("CandidatureSpontanee"), QStringLiteral("ServiceConnu"),
+        QStringLiteral("PrecedentContact"),     QStringLiteral("PrecedentStage"),
+        QStringLiteral("PrecedentTravail"),     QStringLiteral("Recommandations"),
+        QStringLiteral("PrecedentesMissions"),  QStringLiteral("RechercheStage"),
+        QStringLiteral("SocieteInternationale"), QStringLiteral("SocieteNationale"),
+        QStringLiteral("PetiteEntreprise"),
+    };
+    return keys;
+}
+
+Regle regleCritere(int ordre, const Candidature &c, const Profile &profile)
+{
+    const auto deuxCotes = [](bool garder) { return garder ? Regle::Garder : Regle::Exclure; };
+    const auto unCote = [](bool garder) { return garder ? Regle::Garder : Regle::Aucune; };
+    const int contact = c.PrecedentContact;
+    switch (ordre) {
+    case 0: return deuxCotes(c.TypeCandidature == 0 || c.TypeCandidature == 2);
+    case 1: return deuxCotes(!c.Service.isEmpty());
+    case 2: return deuxCotes(contact >= 1 && contact <= 4);
+    case 3: return deuxCotes(contact == 5);
+    case 4: return deuxCotes(contact == 6);
+    case 5: return deuxCotes(contact == 7);
+    case 6:
+        // Only ever removes: the templates that refer to previous missions
+        // stay when either experience sits at position 2, 3 or 4 of its list.
+        return positionPrecedentesMissions(c.Experience1) || positionPrecedentesMissions(c.Experience2)
+            ? Regle::Aucune
+            : Regle::Exclure;
+    case 7: return unCote(profile.CombTypeMission == 2 || profile.CombTypeMission == 4);
+    case 8: return unCote(c.TailleSociete == 2);
+    case 9: return unCote(c.TailleSociete == 1);
+    case 10: return unCote(c.TailleSociete == 0);
+    default: return Regle::Aucune;
+    }
+}
+
+void GarderTemplates(const QString &liste, QStringList &candidats, GenerationProgress *progress)
+{
+    const QSet<QString> fields = champs(liste);
+    supprimerSi(candidats, progress, [&](const QString &c) { return !fields.contains(c); });
+}
+
+void ExclureTemplates(const QString &liste, QStringList &candidats, GenerationProgress *progress)
+{
+    const QSet<QString> fields = champs(liste);
+    supprimerSi(candidats, progress, [&](const QString &c) { return fields.contains(c); });
+}
+
+QStringList ConstruireListeTemplatesPotentiels(int paragraphe, const QString &folder,
+                                               const Candidature &candidature,
+                                               const Profile &profile,
+                                               GenerationProgress *progress)
+{
+    etape(progress);
+    IniFile index;
+    try {
+        index = IniFile::load(TemplateLibrary::cheminIndex(folder, paragraphe));
+    } catch (const PlumoError &) {
+        // An unreadable index behaves as an empty one: no candidates.
+    }
+
+    QStringList candidats;
+    const int nombre = index.readInteger(QStringLiteral("GENERAL"),
+                                         QStringLiteral("NombreDeTemplates"), 0);
+    for (int n = 1; n <= nombre; ++n)
+        candidats << QString::number(n);
+    etape(progress);
+
+    const QStringList &keys = clesCriteres();
+    for (int ordre = 0; ordre < keys.size(); ++ordre) {
+        const QString valeur = index.readString(QStringLiteral("TEXTES"), keys.at(ordre), QString());
+        if (valeur != kTous) {
+            switch (regleCritere(ordre, candidature, profile)) {
+            case Regle::Garder: GarderTemplates(valeur, candidats, progress); break;
+            case Regle::Exclure: ExclureTemplates(valeur, candidats, progress); break;
+            case Regle::Aucune: break;
+            }
+        }
+        etape(progress);
+    }
+    return candidats;
+}
+
+QString chargerTemplate(const QString &folder, int paragraphe, const QString &numero)
+{
+    const QString path = TemplateLibrary::cheminTemplate(folder, paragraphe, numero);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw PlumoError(QStringLiteral("Impossible de lire le modèle %1 du paragraphe %2 (« %3 »).")
+                             .arg(numero).arg(paragraphe).arg(path));
+    }
+    const QByteArray bytes = file.readAll();
+    qsizetype end = 0;
+    while (end < bytes.size() && bytes.at(end) != '\n' && bytes.at(end) != '\r')
+        ++end;
+    return Windows1252::decode(bytes.left(end));
+}

@@ -1,0 +1,124 @@
+#include "generation/templatelibrary.h"
+
+#include "generation/generationprogress.h"
+#include "generation/plumoerror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QResource>
+
+static void initialiserRessources()
+{
+    // The resources live in a static library: register them explicitly.
+    static const bool done = [] {
+        Q_INIT_RESOURCE(templates);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace TemplateLibrary {
+
+QString dossierTextes(const QString &folder)
+{
+    return folder + QStringLiteral("Textes/");
+}
+
+QString cheminIndex(const QString &folder, int paragraphe)
+{
+    return dossierTextes(folder) + QStringLiteral("Paragraphe%1.ini").arg(paragraphe);
+}
+
+QString dossierParagraphe(const QString &folder, int paragraphe)
+{
+    return dossierTextes(folder) + QStringLiteral("Paragraphe%1/").arg(paragraphe);
+}
+
+QString cheminTemplate(const QString &folder, int paragraphe, const QString &numero)
+{
+    return dossierParagraphe(folder, paragraphe) + numero + QStringLiteral(".txt");
+}
+
+static QResource resourceFor(const QString &nom)
+{
+    initialiserRessources();
+    return QResource(QStringLiteral(":/templates/") + nom.toLower());
+}
+
+QByteArray ressource(const QString &nom)
+{
+    const QResource res = resourceFor(nom);
+    return res.isValid() ? res.uncompressedData() : QByteArray();
+}
+
+bool ressourceExiste(const QString &nom)
+{
+    return resourceFor(nom).isValid();
+}
+
+} // namespace TemplateLibrary
+
+QByteArray EmbeddedTemplates::item(const QString &nom) const
+{
+    return TemplateLibrary::ressource(nom);
+}
+
+const EmbeddedTemplates &EmbeddedTemplates::instance()
+{
+    static const EmbeddedTemplates embedded;
+    return embedded;
+}
+
+namespace {
+
+void creerDossier(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return;
+    if (!QDir().mkdir(path))
+        throw PlumoError(QStringLiteral("Impossible de créer le dossier « %1 ».").arg(path));
+}
+
+} // namespace
+
+void ExtraireRessource(const QString &nom, const QString &fichier, GenerationProgress *progress,
+                       const TemplateSource &source)
+{
+    if (!QFileInfo::exists(fichier)) {
+        const QByteArray bytes = source.item(nom);
+        if (!bytes.isEmpty()) {
+            // NewOnly: never replaces a file, nor follows a link planted meanwhile.
+            QFile file(fichier);
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                file.write(bytes);
+        }
+    }
+    if (progress)
+        progress->progression();
+}
+
+void ExtraireTemplates(const QString &folder, GenerationProgress *progress,
+                       const TemplateSource &source)
+{
+    using namespace TemplateLibrary;
+    creerDossier(dossierTextes(folder));
+    for (const Paragraph &p : kParagraphes)
+        ExtraireRessource(QStringLiteral("Paragraphe%1").arg(p.numero), cheminIndex(folder, p.numero),
+                          progress, source);
+    for (const Paragraph &p : kParagraphes) {
+        creerDossier(dossierParagraphe(folder, p.numero));
+        for (int n = 1; n <= p.nombreDeTemplates; ++n) {
+            const QString numero = QString::number(n);
+            ExtraireRessource(QStringLiteral("%1_%2").arg(p.numero).arg(n),
+                              cheminTemplate(folder, p.numero, numero), progress, source);
+        }
+    }
+    QDir::setCurrent(folder);
+}
+
+bool SupprimerDossier(const QString &chemin)
+{
+    QDir dir(chemin);
+    return dir.exists() && dir.removeRecursively();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+class GenerationProgress;
+
+// The paragraph templates and their index files, compiled into the program
+// and written out as a folder tree for each generation:
+//   <folder>Textes/ParagrapheN.ini          index of paragraph N
+//   <folder>Textes/ParagrapheN/n.txt        template n of paragraph N
+namespace TemplateLibrary {
+
+struct Paragraph
+{
+    int numero;
+    int nombreDeTemplates;
+};
+
+// The four body paragraphs, in the order of the letter; there is no paragraph 3.
+constexpr std::array<Paragraph, 4> kParagraphes = {{{1, 184}, {2, 144}, {4, 178}, {5, 10}}};
+
+// Progress steps of one extraction: four index files and 516 templates.
+constexpr int kEtapesExtraction = 520;
+
+// Paths inside the tree; folder ends with "/".
+QString dossierTextes(const QString &folder);
+QString cheminIndex(const QString &folder, int paragraphe);
+QString dossierParagraphe(const QString &folder, int paragraphe);
+QString cheminTemplate(const QString &folder, int paragraphe, const QString &numero);
+
+// The bytes of an embedded item ("Paragraphe1", "1_37"; names match without
+// regard to case). Empty when the program does not carry that item.
+QByteArray ressource(const QString &nom);
+bool ressourceExiste(const QString &nom);
+
+} // namespace TemplateLibrary
+
+// Where the items of the library come from. The program uses its embedded
+// resources; a benchmark or a test can hand in a library of its own.
+class TemplateSource
+{
+public:
+    virtual ~TemplateSource() = default;
+    // The bytes of an item, or an empty array when there is none.
+    virtual QByteArray item(const QString &nom) const = 0;
+};
+
+// The library compiled into the program.
+class EmbeddedTemplates : public TemplateSource
+{
+public:
+    QByteArray item(const QString &nom) const override;
+    static const EmbeddedTemplates &instance();
+};
+
+// Writes the whole tree under folder (ending with "/") and makes folder the
+// current directory. Existing files are left as they are. Throws PlumoError
+// when a folder of the tree cannot be created.
+void ExtraireTemplates(const QString &folder, GenerationProgress *progress = nullptr,
+                       const TemplateSource &source = EmbeddedTemplates::instance());
+
+// Writes one embedded item to a file unless that file already exists; write
+// failures are ignored (they show up when the file is read). One progress step.
+void ExtraireRessource(const QString &nom, const QString &fichier,
+                       GenerationProgress *progress = nullptr,
+                       const TemplateSource &source = EmbeddedTemplates::instance());
+
+// Deletes a folder and everything in it, never following a symbolic link out
+// of the tree. True on success.
+bool SupprimerDossier(const QString &chemin);

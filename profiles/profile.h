@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One candidate profile: the fields of the profile editor, named after its
+// controls. Each field's name is its key in the settings file. A list field
+// holds the 0-based position of its choice, -1 when nothing is chosen.
+struct Profile
+{
+    QString EdPrenom;
+    QString EdNom;
+    int CombTitre = 0;
+    QString EdAdresse;
+    QString EdCodePostal;
+    QString EdVille;
+    QString EdTelephone;
+    QString EdMail;
+    int CombStatutActuel = 0;
+    int CombMoisDispo = 0;
+    int CombAnneeDispo = 0;
+    int CombTypeMission = 0;
+    QString MemoProfilActuel;
+    QString MemoFormation1;
+    QString MemoPrecMissions1;
+    QString MemoPrecMissions2;
+    QString MemoPrecMissions3;
+    QString MemoActMissions1;
+    QString MemoFormation2;
+    QString MemoActMissions2;
+    QString EdProfileName;
+
+    // The seven experience texts in the order the experience lists use:
+    // MemoFormation1, MemoFormation2, MemoPrecMissions1..3, MemoActMissions1..2.
+    QStringList experiences() const;
+
+    // True for "Mr." (masculine); "Mme." and "Mlle." are feminine.
+    bool estMasculin() const { return CombTitre == 0; }
+
+    bool operator==(const Profile &) const = default;
+};
+
+// Kinds of field, as the settings file stores them.
+enum class ProfileFieldKind { Line, List, Memo };
+
+struct ProfileField
+{
+    const char *key;
+    ProfileFieldKind kind;
+    QString Profile::*text = nullptr; // for Line and Memo
+    int Profile::*index = nullptr;    // for List
+};
+
+// The 21 stored fields, in the order they are written into a new section.
+const QList<ProfileField> &profileFields();
+
+// The fixed items of the profile's lists.
+namespace ProfileLists {
+const QStringList &titres();            // CombTitre
+const QStringList &statutsActuels();    // CombStatutActuel
+const QStringList &moisDispo();         // CombMoisDispo
+const QStringList &anneesDispo();       // CombAnneeDispo
+const QStringList &typesMission();      // CombTypeMission
+// Parallel to typesMission(), never stored:
+const QStringList &typesMissionHidden2(); // the form with "de": "d'emploi", ...
+const QStringList &typesMissionHidden();  // the verb form: "travailler", ...
+} // namespace ProfileLists
+
+// The sample profile the profile editor fills in ("Profil Exemple"), with the
+// lists on their first items as a new editor shows them.
+Profile profilExemple();

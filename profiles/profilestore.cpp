@@ -1,0 +1,146 @@
+#include "profiles/profilestore.h"
+
+#include "generation/plumoerror.h"
+#include "generation/texthelpers.h"
+#include "profiles/inifile.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("Profile_");
+const QString kGeneral = QStringLiteral("General");
+const QString kDernierProfile = QStringLiteral("DernierProfile");
+
+QString sectionOf(const QString &name)
+{
+    return kPrefix + name;
+}
+
+QString keyOf(const ProfileField &field)
+{
+    return QString::fromLatin1(field.key);
+}
+
+// The fixed items of a list field.
+const QStringList &itemsOf(const ProfileField &field)
+{
+    if (field.index == &Profile::CombTitre)
+        return ProfileLists::titres();
+    if (field.index == &Profile::CombStatutActuel)
+        return ProfileLists::statutsActuels();
+    if (field.index == &Profile::CombMoisDispo)
+        return ProfileLists::moisDispo();
+    if (field.index == &Profile::CombAnneeDispo)
+        return ProfileLists::anneesDispo();
+    return ProfileLists::typesMission();
+}
+
+} // namespace
+
+QString cheminParametres()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.config");
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    return base + QStringLiteral("PlumoVita/PlumoVita.ini");
+}
+
+ProfileStore::ProfileStore(const QString &settingsPath)
+    : m_path(settingsPath)
+{
+}
+
+ListeProfiles ProfileStore::ListerProfiles() const
+{
+    const IniFile ini = IniFile::load(m_path);
+
+    ListeProfiles liste;
+    for (QString name : ini.sectionNames()) {
+        if (!Contient(name, kPrefix))
+            continue;
+        name.remove(name.indexOf(kPrefix, 0, Qt::CaseInsensitive), kPrefix.size());
+        liste.noms.append(name);
+    }
+
+    const QString dernier = ini.readString(kGeneral, kDernierProfile, QStringLiteral("PROFILE"));
+    for (int i = 0; i < liste.noms.size(); ++i) {
+        if (liste.noms.at(i) == dernier)
+            liste.selection = i;
+    }
+    return liste;
+}
+
+bool ProfileStore::existe(const QString &name) const
+{
+    return IniFile::load(m_path).hasSection(sectionOf(name));
+}
+
+void ProfileStore::ChargerProfile(const QString &name, Profile &profile) const
+{
+    const IniFile ini = IniFile::load(m_path);
+    const QString section = sectionOf(name);
+
+    for (const ProfileField &field : profileFields()) {
+        const QString key = keyOf(field);
+        switch (field.kind) {
+        case ProfileFieldKind::Line: {
+            QString &text = profile.*field.text;
+            text = ini.readString(section, key, text);
+            break;
+        }
+        case ProfileFieldKind::List: {
+            int &index = profile.*field.index;
+            const int read = ini.readInteger(section, key, index);
+            index = (read >= 0 && read < itemsOf(field).size()) ? read : -1;
+            break;
+        }
+        case ProfileFieldKind::Memo: {
+            // Emptied first: a missing key leaves the field empty.
+            profile.*field.text = ini.readString(section, key, QString());
+            break;
+        }
+        }
+    }
+}
+
+void ProfileStore::SauvegarderProfile(const Profile &profile)
+{
+    const QString &name = profile.EdProfileName;
+    if (name.contains(u'[') || name.contains(u']') || name.contains(u'\r')
+        || name.contains(u'\n')) {
+        throw PlumoError(QStringLiteral(
+            "Le nom de profil ne peut contenir ni « [ », ni « ] », ni retour à la ligne. "
+            "Choisissez un autre nom de profil."));
+    }
+
+    IniFile ini = IniFile::load(m_path);
+    const QString section = sectionOf(name);
+    for (const ProfileField &field : profileFields()) {
+        if (field.kind == ProfileFieldKind::List)
+            ini.writeInteger(section, keyOf(field), profile.*field.index);
+        else
+            ini.writeString(section, keyOf(field), profile.*field.text);
+    }
+    ini.writeString(kGeneral, kDernierProfile, name);
+    ini.save(m_path);
+}
+
+void ProfileStore::SupprimerProfile(const QString &name)
+{
+    IniFile ini = IniFile::load(m_path);
+    const QString section = sectionOf(name);
+    if (!ini.hasSection(section))
+        return; // nothing to erase: the file is left untouched
+    ini.eraseSection(section);
+    ini.save(m_path);
+}
+
+void ProfileStore::EcrireDernierProfile(const QString &name)
+{
+    IniFile ini = IniFile::load(m_path);
+    ini.writeString(kGeneral, kDernierProfile, name);
+    ini.save(m_path);
+}

@@ -1,0 +1,578 @@
+#include "generation/plumoerror.h"
+#include "profiles/inifile.h"
+#include "profiles/profile.h"
+#include "profiles/profilestore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string str(const QString &text)
+{
+    return text.toStdString();
+}
+
+std::string str(const QByteArray &bytes)
+{
+    return bytes.toStdString();
+}
+
+std::vector<std::string> strs(const QStringList &list)
+{
+    std::vector<std::string> result;
+    for (const QString &text : list)
+        result.push_back(text.toStdString());
+    return result;
+}
+
+QString q(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The profile as "key=value" lines in file order, for readable comparisons.
+std::string describe(const Profile &p)
+{
+    std::string text;
+    for (const ProfileField &field : profileFields()) {
+        text += field.key;
+        text += '=';
+        text += field.kind == ProfileFieldKind::List ? std::to_string(p.*field.index)
+                                                     : str(p.*field.text);
+        text += '\n';
+    }
+    return text;
+}
+
+// A profile with every field filled and every list away from its first item.
+Profile fullProfile()
+{
+    Profile p;
+    p.EdPrenom = q("Zoé");
+    p.EdNom = q("Lefèvre-Őry");
+    p.CombTitre = 2;
+    p.EdAdresse = q("3, place de l'Église");
+    p.EdCodePostal = q("69001");
+    p.EdVille = q("Lyon");
+    p.EdTelephone = q("04 72 00 00 00");
+    p.EdMail = q("zoe@exemple.fr");
+    p.CombStatutActuel = 5;
+    p.CombMoisDispo = 11;
+    p.CombAnneeDispo = 13;
+    p.CombTypeMission = 4;
+    p.MemoProfilActuel = q("chargée d'études « marketing » à 100 €");
+    p.MemoFormation1 = q("j'ai appris a=b ; c [d]");
+    p.MemoPrecMissions1 = q("mission \"un\" et 'deux'");
+    p.MemoPrecMissions2 = q("deuxième");
+    p.MemoPrecMissions3 = q("troisième");
+    p.MemoActMissions1 = q("actuelle");
+    p.MemoFormation2 = q("formation 2");
+    p.MemoActMissions2 = q("actuelle 2");
+    p.EdProfileName = q("Zoé Lefèvre");
+    return p;
+}
+
+class ProfileStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_path = m_dir.filePath(QStringLiteral("config/PlumoVita.ini"));
+    }
+
+    void writeFile(const QByteArray &bytes) const
+    {
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        QFile out(m_path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    }
+
+    QByteArray readFile() const
+    {
+        QFile in(m_path);
+        if (!in.open(QIODevice::ReadOnly))
+            return QByteArray("<no file>");
+        return in.readAll();
+    }
+
+    QString readKey(const char *section, const char *key) const
+    {
+        return IniFile::load(m_path).readString(q(section), q(key), QStringLiteral("<missing>"));
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+// ---------------------------------------------------------------- path
+
+TEST(CheminParametres, FollowsXdgConfigHome)
+{
+    const std::optional<QByteArray> saved = qEnvironmentVariableIsSet("XDG_CONFIG_HOME")
+        ? std::optional<QByteArray>(qgetenv("XDG_CONFIG_HOME"))
+        : std::nullopt;
+    const QString home = QDir::homePath() + QStringLiteral("/.config/PlumoVita/PlumoVita.ini");
+
+    struct Case
+    {
+        const char *value; // nullptr: unset
+        QString expected;
+    };
+    const Case cases[] = {
+        {"/srv/conf", QStringLiteral("/srv/conf/PlumoVita/PlumoVita.ini")},
+        {"/srv/conf/", QStringLiteral("/srv/conf/PlumoVita/PlumoVita.ini")},
+        {"", home},
+        {nullptr, home},
+        {"relatif/conf", home},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        if (c.value)
+            qputenv("XDG_CONFIG_HOME", QByteArray(c.value));
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(str(cheminParametres()), str(c.expected));
+    }
+
+    if (saved)
+        qputenv("XDG_CONFIG_HOME", *saved);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
+// ---------------------------------------------------------------- listing
+
+TEST_F(ProfileStoreTest, ListingRules)
+{
+    struct Case
+    {
+        const char *label;
+        const char *file; // nullptr: no file
+        std::vector<std::string> names;
+        int selection;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, {}, -1},
+        {"file without profiles", "[General]\r\nDernierProfile=Jean\r\n", {}, -1},
+        {"one profile among other sections",
+         "[General]\r\nDernierProfile=Jean\r\n[Profile_Jean]\r\nEdNom=D\r\n[Autre]\r\nk=v\r\n",
+         {"Jean"},
+         0},
+        {"only the first prefix removed", "[Profile_Profile_x]\r\n", {"Profile_x"}, -1},
+        {"prefix found in any case for the removal", "[profile_Profile_x]\r\n", {"Profile_x"}, -1},
+        {"prefix anywhere in the name", "[Mon Profile_x]\r\n", {"Mon x"}, -1},
+        {"lower-case prefix alone is no profile", "[profile_x]\r\n[PROFILE_y]\r\n", {}, -1},
+        {"DernierProfile missing: PROFILE selected",
+         "[Profile_A]\r\n[Profile_PROFILE]\r\n[Profile_B]\r\n",
+         {"A", "PROFILE", "B"},
+         1},
+        {"DernierProfile missing, no PROFILE", "[Profile_A]\r\n[Profile_Profile]\r\n",
+         {"A", "Profile"},
+         -1},
+        {"comparison is case-sensitive", "[General]\r\nDernierProfile=jean\r\n[Profile_Jean]\r\n",
+         {"Jean"},
+         -1},
+        {"the last equal name is selected",
+         "[General]\r\nDernierProfile=A\r\n[Profile_A]\r\n[Profile_B]\r\n[Profile_A]\r\n",
+         {"A", "B", "A"},
+         2},
+        {"empty DernierProfile selects an empty name",
+         "[General]\r\nDernierProfile=\r\n[Profile_A]\r\n[Profile_]\r\n",
+         {"A", ""},
+         1},
+        {"DernierProfile read with the file rules",
+         "[general]\r\ndernierprofile = \"Jean Paul\" \r\n[Profile_Jean Paul]\r\n",
+         {"Jean Paul"},
+         0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(m_path);
+        if (c.file)
+            writeFile(QByteArray(c.file));
+        const ListeProfiles liste = ProfileStore(m_path).ListerProfiles();
+        EXPECT_EQ(strs(liste.noms), c.names);
+        EXPECT_EQ(liste.selection, c.selection);
+    }
+}
+
+TEST_F(ProfileStoreTest, ExisteIgnoresLetterCase)
+{
+    const ProfileStore store(m_path);
+    EXPECT_FALSE(store.existe(QStringLiteral("Jean")));
+    writeFile(QByteArray("[Profile_Jean]\r\nEdNom=D\r\n[Autre]\r\n"));
+    EXPECT_TRUE(store.existe(QStringLiteral("Jean")));
+    EXPECT_TRUE(store.existe(QStringLiteral("JEAN")));
+    EXPECT_FALSE(store.existe(QStringLiteral("Paul")));
+    EXPECT_FALSE(store.existe(QStringLiteral("Autre")));
+}
+
+// ---------------------------------------------------------------- loading
+
+TEST_F(ProfileStoreTest, LoadingAMissingSectionEmptiesOnlyTheMemos)
+{
+    writeFile(QByteArray("[Profile_Jean]\r\nEdNom=Dupont\r\nMemoFormation1=x\r\n"));
+    Profile p = fullProfile();
+    Profile expected = p;
+    for (const ProfileField &field : profileFields()) {
+        if (field.kind == ProfileFieldKind::Memo)
+            (expected.*field.text).clear();
+    }
+
+    ProfileStore(m_path).ChargerProfile(QString(), p); // reads section "Profile_"
+    EXPECT_EQ(describe(p), describe(expected));
+}
+
+TEST_F(ProfileStoreTest, LoadingKeepsLinesAndListsOfMissingKeys)
+{
+    writeFile(QByteArray("[Profile_Jean]\r\nEdNom=Dupont\r\nCombMoisDispo=3\r\n"
+                         "MemoActMissions1=en ce moment\r\n"));
+    Profile p = fullProfile();
+    Profile expected = p;
+    expected.EdNom = QStringLiteral("Dupont");
+    expected.CombMoisDispo = 3;
+    for (const ProfileField &field : profileFields()) {
+        if (field.kind == ProfileFieldKind::Memo)
+            (expected.*field.text).clear();
+    }
+    expected.MemoActMissions1 = QStringLiteral("en ce moment");
+
+    ProfileStore(m_path).ChargerProfile(QStringLiteral("jean"), p);
+    EXPECT_EQ(describe(p), describe(expected));
+}
+
+TEST_F(ProfileStoreTest, LoadingListIndexes)
+{
+    struct Case
+    {
+        const char *stored;
+        int expected; // the list starts on index 2
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"1", 1},
+        {"0x1", 1},
+        {"-1", -1},
+        {"-2", -1},
+        {"99", -1},
+        {"abc", 2},
+        {"", 2},
+        {"1abc", 1},
+    };
+    const ProfileStore store(m_path);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        writeFile(QByteArray("[Profile_P]\r\nCombMoisDispo=") + c.stored + "\r\n");
+        Profile p;
+        p.CombMoisDispo = 2;
+        store.ChargerProfile(QStringLiteral("P"), p);
+        EXPECT_EQ(p.CombMoisDispo, c.expected);
+    }
+
+    // Each list keeps its last index and refuses the one past it.
+    struct Limit
+    {
+        const char *key;
+        int Profile::*index;
+        int size;
+    };
+    const Limit limits[] = {
+        {"CombTitre", &Profile::CombTitre, 3},
+        {"CombStatutActuel", &Profile::CombStatutActuel, 6},
+        {"CombMoisDispo", &Profile::CombMoisDispo, 12},
+        {"CombAnneeDispo", &Profile::CombAnneeDispo, 14},
+        {"CombTypeMission", &Profile::CombTypeMission, 5},
+    };
+    for (const Limit &limit : limits) {
+        SCOPED_TRACE(limit.key);
+        for (int stored : {limit.size - 1, limit.size}) {
+            writeFile(QByteArray("[Profile_P]\r\n") + limit.key + '=' + QByteArray::number(stored)
+                      + "\r\n");
+            Profile p;
+            p.*limit.index = 1;
+            store.ChargerProfile(QStringLiteral("P"), p);
+            EXPECT_EQ(p.*limit.index, stored < limit.size ? stored : -1);
+        }
+    }
+}
+
+TEST_F(ProfileStoreTest, LoadingDropsBlanksAndQuotes)
+{
+    writeFile(QByteArray("[Profile_P]\r\nEdNom=  Dupont  \r\nEdVille='Paris'\r\n"
+                         "EdMail=\"\"\r\nMemoProfilActuel=\" ing\xC3\xA9nieur \"\r\n"
+                         "CombTitre= \"1\" \r\n"));
+    Profile p = fullProfile();
+    ProfileStore(m_path).ChargerProfile(QStringLiteral("P"), p);
+    EXPECT_EQ(str(p.EdNom), "Dupont");
+    EXPECT_EQ(str(p.EdVille), "Paris");
+    EXPECT_EQ(str(p.EdMail), "");
+    EXPECT_EQ(str(p.MemoProfilActuel), " ingénieur ");
+    EXPECT_EQ(p.CombTitre, 1);
+}
+
+// ---------------------------------------------------------------- saving
+
+TEST_F(ProfileStoreTest, SavingWritesEveryFieldInOrder)
+{
+    Profile p;
+    p.EdPrenom = q("Jean");
+    p.EdNom = q("Dupont");
+    p.EdAdresse = q("1 rue X");
+    p.EdCodePostal = q("75001");
+    p.EdVille = q("Paris");
+    p.EdTelephone = q("01");
+    p.CombStatutActuel = 4;
+    p.CombMoisDispo = 11;
+    p.CombAnneeDispo = 13;
+    p.CombTypeMission = -1;
+    p.MemoProfilActuel = q("étudiant");
+    p.MemoActMissions2 = q("fin");
+    p.EdProfileName = q("Jean");
+
+    ProfileStore(m_path).SauvegarderProfile(p);
+    EXPECT_EQ(str(readFile()),
+              "[Profile_Jean]\r\n"
+              "EdPrenom=Jean\r\n"
+              "EdNom=Dupont\r\n"
+              "CombTitre=0\r\n"
+              "EdAdresse=1 rue X\r\n"
+              "EdCodePostal=75001\r\n"
+              "EdVille=Paris\r\n"
+              "EdTelephone=01\r\n"
+              "EdMail=\r\n"
+              "CombStatutActuel=4\r\n"
+              "CombMoisDispo=11\r\n"
+              "CombAnneeDispo=13\r\n"
+              "CombTypeMission=-1\r\n"
+              "MemoProfilActuel=\xE9tudiant\r\n"
+              "MemoFormation1=\r\n"
+              "MemoPrecMissions1=\r\n"
+              "MemoPrecMissions2=\r\n"
+              "MemoPrecMissions3=\r\n"
+              "MemoActMissions1=\r\n"
+              "MemoFormation2=\r\n"
+              "MemoActMissions2=fin\r\n"
+              "EdProfileName=Jean\r\n"
+              "\r\n"
+              "[General]\r\n"
+              "DernierProfile=Jean\r\n");
+}
+
+TEST_F(ProfileStoreTest, SavingOverwritesAnExistingProfileKeyByKey)
+{
+    writeFile(QByteArray("; mes profils\r\n[General]\r\nDernierProfile=Autre\r\n\r\n"
+                         "[Profile_Jean]\r\nEdNom=Ancien\r\nCle=perso\r\n\r\n[Profile_Autre]\r\n"
+                         "EdNom=X\r\n"));
+    Profile p = fullProfile();
+    p.EdProfileName = q("Jean");
+    ProfileStore(m_path).SauvegarderProfile(p);
+
+    const QList<QByteArray> lines = readFile().split('\n');
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(str(lines[0]), "\xEF\xBB\xBF; mes profils\r"); // "Őry" needs UTF-8
+    EXPECT_EQ(str(lines[2]), "DernierProfile=Jean\r");
+    EXPECT_EQ(str(lines[4]), "[Profile_Jean]\r");
+    EXPECT_EQ(str(QString::fromUtf8(lines[5])), str(QStringLiteral("EdNom=") + p.EdNom + u'\r'));
+    EXPECT_EQ(str(lines[6]), "Cle=perso\r");
+    EXPECT_EQ(str(lines[7]), "EdPrenom=Zo\xC3\xA9\r");
+
+    Profile loaded;
+    ProfileStore(m_path).ChargerProfile(QStringLiteral("Jean"), loaded);
+    EXPECT_EQ(describe(loaded), describe(p));
+    EXPECT_EQ(str(readKey("Profile_Autre", "EdNom")), "X");
+}
+
+TEST_F(ProfileStoreTest, FullProfileRoundTrip)
+{
+    const Profile profiles[] = {fullProfile(), profilExemple()};
+    ProfileStore store(m_path);
+    for (const Profile &saved : profiles) {
+        SCOPED_TRACE(str(saved.EdProfileName));
+        store.SauvegarderProfile(saved);
+
+        Profile loaded = fullProfile();
+        loaded.EdMail = q("autre@exemple.fr");
+        loaded.CombTitre = 1;
+        store.ChargerProfile(saved.EdProfileName, loaded);
+        EXPECT_EQ(describe(loaded), describe(saved));
+        EXPECT_TRUE(loaded == saved);
+    }
+    const ListeProfiles liste = store.ListerProfiles();
+    EXPECT_EQ(strs(liste.noms), (std::vector<std::string>{"Zoé Lefèvre", "Profil Exemple"}));
+    EXPECT_EQ(liste.selection, 1);
+}
+
+TEST_F(ProfileStoreTest, SavedValuesComeBackOnOneLineWithoutBlanksOrQuotes)
+{
+    Profile p = fullProfile();
+    p.EdNom = q("  Dupont  ");
+    p.EdVille = q("\"Paris\"");
+    p.MemoPrecMissions1 = q("ligne 1\r\nligne 2\nligne 3");
+    ProfileStore store(m_path);
+    store.SauvegarderProfile(p);
+
+    EXPECT_TRUE(readFile().contains("MemoPrecMissions1=ligne 1 ligne 2 ligne 3\r\n"));
+    Profile loaded;
+    store.ChargerProfile(p.EdProfileName, loaded);
+    EXPECT_EQ(str(loaded.EdNom), "Dupont");
+    EXPECT_EQ(str(loaded.EdVille), "Paris");
+    EXPECT_EQ(str(loaded.MemoPrecMissions1), "ligne 1 ligne 2 ligne 3");
+}
+
+TEST_F(ProfileStoreTest, SavingANameDifferingInCaseUpdatesTheSection)
+{
+    ProfileStore store(m_path);
+    Profile p = fullProfile();
+    p.EdProfileName = q("Jean");
+    store.SauvegarderProfile(p);
+    p.EdProfileName = q("JEAN");
+    p.EdNom = q("Nouveau");
+    store.SauvegarderProfile(p);
+
+    const IniFile ini = IniFile::load(m_path);
+    EXPECT_EQ(strs(ini.sectionNames()), (std::vector<std::string>{"Profile_Jean", "General"}));
+    EXPECT_EQ(str(readKey("Profile_Jean", "EdNom")), "Nouveau");
+    EXPECT_EQ(str(readKey("Profile_Jean", "EdProfileName")), "JEAN");
+    EXPECT_EQ(str(readKey("General", "DernierProfile")), "JEAN");
+
+    const ListeProfiles liste = store.ListerProfiles();
+    EXPECT_EQ(strs(liste.noms), std::vector<std::string>{"Jean"});
+    EXPECT_EQ(liste.selection, -1);
+}
+
+TEST_F(ProfileStoreTest, RenamingLeavesBothSections)
+{
+    ProfileStore store(m_path);
+    Profile p = fullProfile();
+    p.EdProfileName = q("Jean");
+    store.SauvegarderProfile(p);
+
+    Profile edited;
+    store.ChargerProfile(QStringLiteral("Jean"), edited);
+    edited.EdProfileName = q("Paul");
+    store.SauvegarderProfile(edited);
+
+    const ListeProfiles liste = store.ListerProfiles();
+    EXPECT_EQ(strs(liste.noms), (std::vector<std::string>{"Jean", "Paul"}));
+    EXPECT_EQ(liste.selection, 1);
+    EXPECT_EQ(str(readKey("Profile_Jean", "EdProfileName")), "Jean");
+    EXPECT_EQ(str(readKey("Profile_Paul", "EdProfileName")), "Paul");
+}
+
+TEST_F(ProfileStoreTest, RefusedNamesLeaveTheFileAlone)
+{
+    const QByteArray before("[General]\r\nDernierProfile=A\r\n");
+    const char *names[] = {"a[b", "a]b", "[Jean]", "a\rb", "a\nb", "a\r\nb"};
+    ProfileStore store(m_path);
+    for (const char *name : names) {
+        SCOPED_TRACE(name);
+        writeFile(before);
+        Profile p = fullProfile();
+        p.EdProfileName = q(name);
+        try {
+            store.SauvegarderProfile(p);
+            ADD_FAILURE() << "no error";
+        } catch (const PlumoError &error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("nom de profil")));
+        }
+        EXPECT_EQ(str(readFile()), str(before));
+    }
+}
+
+TEST_F(ProfileStoreTest, FailedSaveReportsThePath)
+{
+    // The settings folder is taken by a regular file: nothing can be written.
+    QDir().mkpath(m_dir.path());
+    QFile blocker(QFileInfo(m_path).absolutePath());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    ProfileStore store(m_path);
+    const auto expectWriteError = [&](const std::function<void()> &operation) {
+        try {
+            operation();
+            ADD_FAILURE() << "no error";
+        } catch (const PlumoError &error) {
+            EXPECT_EQ(str(error.message()), str(QStringLiteral("Unable to write to ") + m_path));
+        }
+    };
+    expectWriteError([&] { store.SauvegarderProfile(fullProfile()); });
+    expectWriteError([&] { store.EcrireDernierProfile(QStringLiteral("Jean")); });
+}
+
+TEST_F(ProfileStoreTest, UnreadableFileIsNeverOverwritten)
+{
+    // A folder in place of the file cannot be read, root included.
+    ASSERT_TRUE(QDir().mkpath(m_path));
+    ProfileStore store(m_path);
+    EXPECT_THROW(store.ListerProfiles(), PlumoError);
+    EXPECT_THROW(store.SauvegarderProfile(fullProfile()), PlumoError);
+    Profile p;
+    EXPECT_THROW(store.ChargerProfile(QStringLiteral("P"), p), PlumoError);
+    EXPECT_TRUE(QFileInfo(m_path).isDir());
+}
+
+// ---------------------------------------------------------------- deleting
+
+TEST_F(ProfileStoreTest, DeletingTheLastUsedProfile)
+{
+    ProfileStore store(m_path);
+    Profile p = fullProfile();
+    for (const char *name : {"Jean", "Paul", "Marie"}) {
+        p.EdProfileName = q(name);
+        store.SauvegarderProfile(p);
+    }
+    store.SupprimerProfile(QStringLiteral("marie"));
+
+    EXPECT_FALSE(store.existe(QStringLiteral("Marie")));
+    EXPECT_EQ(str(readKey("General", "DernierProfile")), "Marie");
+    const ListeProfiles liste = store.ListerProfiles();
+    EXPECT_EQ(strs(liste.noms), (std::vector<std::string>{"Jean", "Paul"}));
+    EXPECT_EQ(liste.selection, -1);
+
+    store.SupprimerProfile(QStringLiteral("Jean"));
+    EXPECT_EQ(strs(store.ListerProfiles().noms), std::vector<std::string>{"Paul"});
+}
+
+TEST_F(ProfileStoreTest, DeletingAnAbsentProfileWritesNothing)
+{
+    ProfileStore store(m_path);
+    store.SupprimerProfile(QStringLiteral("Jean"));
+    EXPECT_FALSE(QFileInfo::exists(m_path));
+
+    const QByteArray before("[Profile_Paul]\nEdNom=X\n"); // LF ends would be rewritten
+    writeFile(before);
+    store.SupprimerProfile(QStringLiteral("Jean"));
+    EXPECT_EQ(str(readFile()), str(before));
+}
+
+// ---------------------------------------------------------------- last profile
+
+TEST_F(ProfileStoreTest, WritingTheLastProfileUsed)
+{
+    writeFile(QByteArray("[Profile_Jean]\r\nEdNom=D\r\n[Profile_Paul]\r\nEdNom=E\r\n"));
+    ProfileStore store(m_path);
+
+    store.EcrireDernierProfile(QStringLiteral("Jean"));
+    EXPECT_EQ(store.ListerProfiles().selection, 0);
+    store.EcrireDernierProfile(QStringLiteral("Paul"));
+    EXPECT_EQ(store.ListerProfiles().selection, 1);
+    store.EcrireDernierProfile(QString());
+    EXPECT_EQ(store.ListerProfiles().selection, -1);
+
+    EXPECT_EQ(str(readFile()), "[Profile_Jean]\r\nEdNom=D\r\n[Profile_Paul]\r\nEdNom=E\r\n"
+                               "\r\n[General]\r\nDernierProfile=\r\n");
+}
+
+} // namespace

@@ -1,0 +1,394 @@
+#include "generation/expansion.h"
+#include "generation/generationprogress.h"
+#include "generation/plumoerror.h"
+#include "generation/randomdraw.h"
+#include "generation/selection.h"
+#include "generation/templatelibrary.h"
+#include "mainwindow/candidature.h"
+#include "profiles/profile.h"
+#include "testsupport.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using testsupport::TempFolder;
+
+namespace {
+
+QStringList numbers(std::initializer_list<int> values)
+{
+    QStringList list;
+    for (int v : values)
+        list << QString::number(v);
+    return list;
+}
+
+// "1-3,7" -> {1, 2, 3, 7}
+std::set<int> ranges(const char *text)
+{
+    std::set<int> result;
+    for (const QString &part : QString::fromLatin1(text).split(u',')) {
+        const QStringList bounds = part.split(u'-');
+        const int low = bounds.at(0).toInt();
+        const int high = bounds.value(1, bounds.at(0)).toInt();
+        for (int n = low; n <= high; ++n)
+            result.insert(n);
+    }
+    return result;
+}
+
+// The shipped index, written down from the library's design rather than
+// read from the index files, so that the files and the selection are both
+// checked against it. A missing key means "TOUS".
+struct IndexDesign
+{
+    int count;
+    std::map<QString, std::set<int>> lists;
+};
+
+const std::map<int, IndexDesign> &design()
+{
+    static const std::map<int, IndexDesign> d = {
+        {1, {184, {
+            {QStringLiteral("CandidatureSpontanee"), ranges("2,5,7,9,11,13,15,17,19,21,23,25,27,29,31,33,35,37-41,56-60,63-66,69-76,97-111,120-126,135-184")},
+            {QStringLiteral("ServiceConnu"), ranges("2,3,5,6,9,10,13,14,17,18,21,22,25,26,29,30,33,34,38,39,43-45,49-51,55,57,58,62,64,68,77,78,82,87,88,92,97-111,115,119-122,130,134,139-144,149-154,159-164,169-174,179-184")},
+            {QStringLiteral("PrecedentContact"), ranges("38,39,46-49,52-55,57,58,64,71,72,74,75,79-82,89-92")},
+            {QStringLiteral("PrecedentStage"), ranges("5-20,44,50,77,83,87,93")},
+            {QStringLiteral("PrecedentTravail"), ranges("2,3,21-36,45,51,78,84,88,94")},
+            {QStringLiteral("Recommandations"), ranges("110-134")},
+            {QStringLiteral("SocieteNationale"), ranges("1-134,145-184")},
+            {QStringLiteral("PetiteEntreprise"), ranges("1-134,145-184")},
+        }}},
+        {2, {144, {{QStringLiteral("CandidatureSpontanee"), ranges("73-144")}}}},
+        {4, {178, {
+            {QStringLiteral("ServiceConnu"), ranges("45-88,133-176,178")},
+            {QStringLiteral("PrecedentesMissions"), ranges("29-44,73-88,117-132,161-176")},
+            {QStringLiteral("RechercheStage"), ranges("1-28,45-72,89-116,133-160")},
+        }}},
+        {5, {10, {}}},
+    };
+    return d;
+}
+
+// The candidates the design gives for a request, by set operations.
+QStringList expected(int paragraphe, const Candidature &c, const Profile &p)
+{
+    const IndexDesign &index = design().at(paragraphe);
+    std::set<int> result;
+    for (int n = 1; n <= index.count; ++n)
+        result.insert(n);
+    const QStringList &keys = clesCriteres();
+    for (int ordre = 0; ordre < keys.size(); ++ordre) {
+        const auto list = index.lists.find(keys.at(ordre));
+        if (list == index.lists.end())
+            continue;
+        const Regle regle = regleCritere(ordre, c, p);
+        std::set<int> next;
+        for (int n : result) {
+            const bool listed = list->second.count(n) > 0;
+            if (regle == Regle::Aucune || (regle == Regle::Garder) == listed)
+                next.insert(n);
+        }
+        result = next;
+    }
+    QStringList out;
+    for (int n : result)
+        out << QString::number(n);
+    return out;
+}
+
+class SelectionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ExtraireTemplates(folder.path());
+        profile = testsupport::fullProfile();
+        candidature.remplirExperiences(profile);
+        candidature.TypeCandidature = 0;
+        candidature.Secteur = 0;
+        candidature.Experience1 = 0;
+        candidature.Experience2 = 0;
+    }
+
+    QStringList candidats(int paragraphe)
+    {
+        return ConstruireListeTemplatesPotentiels(paragraphe, folder.path(), candidature, profile);
+    }
+
+    TempFolder folder;
+    Profile profile;
+    Candidature candidature;
+};
+
+} // namespace
+
+TEST(GarderExclure, ActOnExactFieldsOnly)
+{
+    struct Case
+    {
+        const char *liste;
+        QStringList kept;     // after GarderTemplates on 1..10
+        QStringList excluded; // after ExclureTemplates on 1..10
+    };
+    const QStringList all = numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const Case cases[] = {
+        {"2,5,9", numbers({2, 5, 9}), numbers({1, 3, 4, 6, 7, 8, 10})},
+        {"07,7", numbers({7}), numbers({1, 2, 3, 4, 5, 6, 8, 9, 10})},
+        {"3,3,3", numbers({3}), numbers({1, 2, 4, 5, 6, 7, 8, 9, 10})},
+        {"", {}, all},
+        {"tous", {}, all},
+        {",,4,,", numbers({4}), numbers({1, 2, 3, 5, 6, 7, 8, 9, 10})},
+        {"10,1", numbers({1, 10}), numbers({2, 3, 4, 5, 6, 7, 8, 9})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.liste);
+        QStringList kept = all;
+        GarderTemplates(QString::fromLatin1(c.liste), kept);
+        EXPECT_EQ(kept, c.kept);
+        QStringList excluded = all;
+        ExclureTemplates(QString::fromLatin1(c.liste), excluded);
+        EXPECT_EQ(excluded, c.excluded);
+    }
+}
+
+TEST_F(SelectionTest, IndexFilesHoldTheDesignedLists)
+{
+    for (const auto &[paragraphe, index] : design()) {
+        SCOPED_TRACE(paragraphe);
+        const QByteArray bytes = TemplateLibrary::ressource(QStringLiteral("Paragraphe%1").arg(paragraphe));
+        const QList<QByteArray> lines = bytes.split('\n');
+        ASSERT_EQ(lines.size(), 15); // 14 lines, each ended by CRLF
+        for (int i = 0; i < 14; ++i)
+            EXPECT_TRUE(lines.at(i).endsWith('\r')) << i;
+        EXPECT_EQ(lines.at(0), QByteArray("[GENERAL]\r"));
+        EXPECT_EQ(lines.at(1), "NombreDeTemplates=" + QByteArray::number(index.count) + '\r');
+        EXPECT_EQ(lines.at(2), QByteArray("[TEXTES]\r"));
+        for (int i = 0; i < clesCriteres().size(); ++i) {
+            const QString line = QString::fromLatin1(lines.at(3 + i).chopped(1));
+            const QString key = clesCriteres().at(i);
+            ASSERT_TRUE(line.startsWith(key + u'=')) << line.toStdString();
+            const QString value = line.mid(key.size() + 1);
+            const auto list = index.lists.find(key);
+            if (list == index.lists.end()) {
+                EXPECT_EQ(value, QStringLiteral("TOUS"));
+                continue;
+            }
+            std::set<int> stored;
+            for (const QString &n : value.split(u','))
+                EXPECT_TRUE(stored.insert(n.toInt()).second) << "twice: " << n.toStdString();
+            EXPECT_EQ(stored, list->second) << key.toStdString();
+        }
+    }
+    // One list is stored in its own odd order.
+    const QByteArray p4 = TemplateLibrary::ressource(QStringLiteral("Paragraphe4"));
+    EXPECT_TRUE(p4.contains("RechercheStage=1,10,11,12,13,14,15,16,17,18,19,2,20,21,22,23,24,25,26,27,28,3,4,5,6,7,8,9,45,46,"));
+}
+
+TEST_F(SelectionTest, AnswerToAnOfferWithoutServiceOrContact)
+{
+    candidature.TypeCandidature = 1;
+    EXPECT_EQ(candidats(1), numbers({1, 4, 42, 61, 67, 85, 86, 95, 96}));
+}
+
+TEST_F(SelectionTest, SpontaneousOnRecommendationNamingTheService)
+{
+    candidature.Service = QStringLiteral("comptabilité");
+    candidature.PrecedentContact = 7;
+    for (int taille : {0, 2}) {
+        candidature.TailleSociete = taille;
+        EXPECT_EQ(candidats(1), numbers({110, 111, 120, 121, 122})) << taille;
+    }
+}
+
+TEST_F(SelectionTest, ExperiencesParagraphDependsOnTheTypeOnly)
+{
+    QStringList offer, spontaneous;
+    for (int n = 1; n <= 72; ++n)
+        offer << QString::number(n);
+    for (int n = 73; n <= 144; ++n)
+        spontaneous << QString::number(n);
+    for (int type : {0, 1, 2, 3}) {
+        candidature.TypeCandidature = type;
+        EXPECT_EQ(candidats(2), type == 0 || type == 2 ? spontaneous : offer) << type;
+    }
+}
+
+TEST_F(SelectionTest, InternshipTemplatesForEveryoneButOnlyThemForInterns)
+{
+    const std::set<int> stage = ranges("1-28,45-72,89-116,133-160");
+    const auto isStage = [&](const QString &n) { return stage.count(n.toInt()) > 0; };
+
+    profile.CombTypeMission = 0;
+    const QStringList job = candidats(4);
+    EXPECT_TRUE(std::any_of(job.cbegin(), job.cend(), isStage));
+    EXPECT_FALSE(std::all_of(job.cbegin(), job.cend(), isStage));
+
+    for (int type : {2, 4}) {
+        profile.CombTypeMission = type;
+        const QStringList intern = candidats(4);
+        EXPECT_FALSE(intern.isEmpty());
+        EXPECT_TRUE(std::all_of(intern.cbegin(), intern.cend(), isStage)) << type;
+    }
+}
+
+TEST_F(SelectionTest, PreviousMissionsTemplatesNeedAnExperienceAtPositionsTwoToFour)
+{
+    const std::set<int> missions = ranges("29-44,73-88,117-132,161-176");
+    const auto count = [&](const QStringList &list) {
+        return std::count_if(list.cbegin(), list.cend(),
+                             [&](const QString &n) { return missions.count(n.toInt()) > 0; });
+    };
+    struct Case
+    {
+        int experience1;
+        int experience2;
+        bool kept;
+    };
+    const Case cases[] = {{2, -1, true}, {4, 0, true}, {0, 0, false}, {5, 0, false},
+                          {0, 2, true},  {1, 5, false}, {0, 4, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.experience1 << " " << c.experience2);
+        candidature.Experience1 = c.experience1;
+        candidature.Experience2 = c.experience2;
+        EXPECT_EQ(count(candidats(4)) > 0, c.kept);
+    }
+}
+
+TEST_F(SelectionTest, RepeatedExperienceIsDroppedBeforeParagraphFour)
+{
+    // Positions 1 and 2 name the same entry (the second study text): the
+    // expansion of paragraph 1 clears the second choice, so paragraph 4 no
+    // longer sees position 2.
+    candidature.Experience1 = 1;
+    candidature.Experience2 = 2;
+    ASSERT_EQ(candidature.texteExperience1(), candidature.texteExperience2());
+    RemplirTemplate(QStringLiteral("___EXP1___"), candidature, profile);
+    EXPECT_EQ(candidature.Experience2, -1);
+    const std::set<int> missions = ranges("29-44,73-88,117-132,161-176");
+    for (const QString &n : candidats(4))
+        EXPECT_EQ(missions.count(n.toInt()), 0u) << n.toStdString();
+}
+
+TEST_F(SelectionTest, EveryCombinationGivesTheDesignedCandidates)
+{
+    struct Bounds
+    {
+        qsizetype low = 1000;
+        qsizetype high = 0;
+    };
+    std::map<int, Bounds> bounds;
+    const std::pair<int, int> experiences[] = {{0, 0}, {2, 0}, {0, 3}, {1, -1}};
+    for (int type = 0; type < 4; ++type)
+        for (bool service : {false, true})
+            for (int contact = 0; contact < 8; ++contact)
+                for (const auto &[e1, e2] : experiences)
+                    for (int mission = 0; mission < 5; ++mission)
+                        for (int taille = 0; taille < 3; ++taille) {
+                            candidature.TypeCandidature = type;
+                            candidature.Service = service ? QStringLiteral("achats") : QString();
+                            candidature.PrecedentContact = contact;
+                            candidature.Experience1 = e1;
+                            candidature.Experience2 = e2;
+                            profile.CombTypeMission = mission;
+                            candidature.TailleSociete = taille;
+                            for (int paragraphe : {1, 2, 4, 5}) {
+                                const QStringList got = candidats(paragraphe);
+                                ASSERT_EQ(got, expected(paragraphe, candidature, profile))
+                                    << "paragraphe " << paragraphe << " type " << type
+                                    << " service " << service << " contact " << contact
+                                    << " experiences " << e1 << "/" << e2 << " mission " << mission
+                                    << " taille " << taille;
+                                Bounds &b = bounds[paragraphe];
+                                b.low = std::min(b.low, got.size());
+                                b.high = std::max(b.high, got.size());
+                            }
+                        }
+    EXPECT_EQ(bounds[1].low, 3);
+    EXPECT_EQ(bounds[1].high, 43);
+    EXPECT_EQ(bounds[2].low, 72);
+    EXPECT_EQ(bounds[2].high, 72);
+    EXPECT_EQ(bounds[4].low, 56);
+    EXPECT_EQ(bounds[4].high, 89);
+    EXPECT_EQ(bounds[5].low, 10);
+    EXPECT_EQ(bounds[5].high, 10);
+}
+
+TEST_F(SelectionTest, KeywordIsCaseSensitiveAndMissingIndexGivesNothing)
+{
+    const QString index = TemplateLibrary::cheminIndex(folder.path(), 5);
+    // "tous" in lower case is a list of one unknown field: Keep empties.
+    QByteArray bytes = "[GENERAL]\r\nNombreDeTemplates=3\r\n[TEXTES]\r\n"
+                       "CandidatureSpontanee=tous\r\nServiceConnu=tous\r\n";
+    for (const QString &key : clesCriteres().mid(2))
+        bytes += key.toLatin1() + "=TOUS\r\n";
+    testsupport::writeFile(index, bytes);
+    candidature.TypeCandidature = 0; // Keep for CandidatureSpontanee
+    EXPECT_TRUE(candidats(5).isEmpty());
+    candidature.TypeCandidature = 1; // Exclude, then ServiceConnu: Exclude too
+    EXPECT_EQ(candidats(5), numbers({1, 2, 3}));
+
+    ASSERT_TRUE(QFile::remove(index));
+    EXPECT_TRUE(candidats(5).isEmpty());
+}
+
+TEST_F(SelectionTest, OneSelectionIsThirteenSteps)
+{
+    struct Counter : GenerationProgress
+    {
+        int steps = 0;
+        void progression() override { ++steps; }
+    } counter;
+    ConstruireListeTemplatesPotentiels(1, folder.path(), candidature, profile, &counter);
+    EXPECT_EQ(counter.steps, 13);
+}
+
+TEST(TemplateDraw, UniformPositionsReseededOrFixed)
+{
+    RandomDraw clock;
+    QSet<int> seen;
+    for (int i = 0; i < 300; ++i) {
+        clock.reseed();
+        const int p = clock.position(10);
+        ASSERT_GE(p, 0);
+        ASSERT_LT(p, 10);
+        seen.insert(p);
+        clock.reseed();
+        EXPECT_EQ(clock.position(1), 0);
+    }
+    EXPECT_GT(seen.size(), 5);
+
+    RandomDraw a(42), b(42);
+    for (int i = 0; i < 20; ++i) {
+        a.reseed();
+        b.reseed();
+        EXPECT_EQ(a.position(1000), b.position(1000));
+    }
+}
+
+TEST(TemplateLoad, FirstLineOnlyInWindows1252)
+{
+    TempFolder folder;
+    const struct
+    {
+        const char *bytes;
+        const char16_t *text;
+    } cases[] = {
+        {"Premi\xe8re ligne \x92 fin \nseconde", u"Première ligne ’ fin "},
+        {"ligne\r\nsuite", u"ligne"},
+        {"ligne\rsuite", u"ligne"},
+        {"sans fin de ligne", u"sans fin de ligne"},
+        {"\nrien avant", u""},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        const QString numero = QString::number(++n);
+        testsupport::writeFile(TemplateLibrary::cheminTemplate(folder.path(), 2, numero), c.bytes);
+        EXPECT_EQ(chargerTemplate(folder.path(), 2, numero), QString::fromUtf16(c.text));
+    }
+    EXPECT_THROW(chargerTemplate(folder.path(), 2, QStringLiteral("99")), PlumoError);
+}
