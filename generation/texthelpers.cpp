@@ -101,7 +101,10 @@ QString DossierTemp()
         return withSlash(runtime);
     }
 
-    const QString path = withSlash(QDir::tempPath())
+    QString systemTemp = QDir::tempPath();
+    if (systemTemp.isEmpty())
+        systemTemp = QStringLiteral("/tmp");
+    const QString path = withSlash(systemTemp)
         + QStringLiteral("PlumoVita-%1").arg(::getuid());
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
@@ -159,6 +162,8 @@ QString dateEnFrancais(const QDate &date)
         u"janvier", u"février", u"mars", u"avril", u"mai", u"juin",
         u"juillet", u"août", u"septembre", u"octobre", u"novembre", u"décembre",
     };
+    if (!date.isValid())
+        return QString();
     return QStringLiteral("%1 %2 %3")
         .arg(date.day())
         .arg(QString::fromUtf16(months[date.month() - 1]))

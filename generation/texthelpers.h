@@ -18,8 +18,8 @@ bool Contient(const QString &text, const QString &sought);
 
 // The user's private temporary folder, ending with "/": $XDG_RUNTIME_DIR when
 // set, otherwise <system temp>/PlumoVita-<uid>, created with mode 0700.
-// Throws PlumoError when the folder is a symbolic link, belongs to someone
-// else, is open to other users, or cannot be created.
+// Throws PlumoError when the folder is a symbolic link, is not a folder,
+// belongs to someone else, or cannot be created.
 QString DossierTemp();
 
 // Opens a file or an address with the desktop's default program.
@@ -39,5 +39,6 @@ QString ExtraireChamp(const QString &text, int n, QChar separator);
 QString asciiUpper(const QString &text);
 QString asciiLower(const QString &text);
 
-// "13 décembre 2026": day without leading zero, French month name, year.
+// "13 décembre 2026": day without leading zero, French month name, year;
+// empty for an invalid date.
 QString dateEnFrancais(const QDate &date);

@@ -44,9 +44,9 @@ public:
                        const QString &defaultValue) const;
 
     // A decimal number or "0x"/"0X" followed by hexadecimal digits, with an
-    // optional sign; characters after the number are ignored. A value that
-    // does not start with a digit gives defaultValue. Values beyond the int
-    // range are clamped to it.
+    // optional sign; characters after the number are ignored. A value with
+    // no digit after the optional sign gives defaultValue. Values beyond the
+    // int range are clamped to it.
     int readInteger(const QString &section, const QString &key, int defaultValue) const;
 
     // Replaces the value of an existing key in place (the key keeps its

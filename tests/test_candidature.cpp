@@ -1,1 +1,311 @@
+#include "generation/texthelpers.h"
+#include "mainwindow/candidature.h"
+#include "profiles/profile.h"
+#include "testsupport.h"
+
+#include <QSet>
+
 #include <gtest/gtest.h>
+
+#include <ostream>
+
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using namespace CandidatureLists;
+
+QString s(const char16_t *text)
+{
+    return QString::fromUtf16(text);
+}
+
+// ---------------------------------------------------------------------------
+// Closed lists and their phrase lists
+
+TEST(CandidatureLists, HaveTheirSizesAndParallelListsMatch)
+{
+    const struct
+    {
+        const char *name;
+        const QStringList &list;
+        qsizetype size;
+    } cases[] = {
+        {"types", typesCandidature(), 4},
+        {"sectors", secteurs(), 91},
+        {"sector phrases", secteursHidden(), 91},
+        {"sizes", taillesSociete(), 3},
+        {"titles", titresDestinataire(), 4},
+        {"contacts", precedentsContacts(), 8},
+        {"contact phrases", precedentsContactsHidden(), 8},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.list.size(), c.size);
+        EXPECT_FALSE(c.list.contains(QString())) << "no empty item";
+    }
+    // The sectors are told apart by their names.
+    EXPECT_EQ(QSet<QString>(secteurs().cbegin(), secteurs().cend()).size(), secteurs().size());
+}
+
+TEST(CandidatureLists, SectorPhrasesSitAtTheirSectorPosition)
+{
+    const struct
+    {
+        int index;
+        const char16_t *sector;
+        const char16_t *phrase;
+    } cases[] = {
+        {0, u"Achats", u"des achats"},
+        {9, u"Banque", u"bancaire"},
+        {11, u"BTP", u"du BTP"},
+        {48, u"Juridique", u"juridique"},
+        {52, u"Marketing", u"du Marketing"},
+        {53, u"Marketing et Communication", u"du Marketing et Communication"},
+        {61, u"Pharmacie", u"pharmaceutique"},
+        {76, u"Service public", u"des services publics"},
+        {90, u"Vente à domicile", u"de la vente à domicile"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(secteurs().value(c.index), s(c.sector));
+        EXPECT_EQ(secteursHidden().value(c.index), s(c.phrase));
+    }
+}
+
+TEST(CandidatureLists, FixedItemsOfTheSmallLists)
+{
+    EXPECT_EQ(typesCandidature().value(0), s(u"Candidature spontanée par courrier"));
+    EXPECT_EQ(typesCandidature().value(3), s(u"Réponse à l'offre XXXXXXXX par E-Mail"));
+    EXPECT_EQ(taillesSociete(),
+              (QStringList{s(u"Petite entreprise"), s(u"Société nationale"),
+                           s(u"Société internationale")}));
+    EXPECT_EQ(titresDestinataire(),
+              (QStringList{s(u"?"), s(u"M."), s(u"Mme."), s(u"Mlle.")}));
+    EXPECT_EQ(precedentsContacts().value(0), s(u"Aucun"));
+    EXPECT_EQ(precedentsContactsHidden().value(0), s(u"Aucun"));
+    EXPECT_EQ(precedentsContactsHidden().value(1), s(u"notre conversation téléphonique"));
+}
+
+// The number of letters X that end a text.
+int trailingX(const QString &text)
+{
+    int count = 0;
+    for (qsizetype i = text.size() - 1; i >= 0 && text.at(i) == u'X'; --i)
+        ++count;
+    return count;
+}
+
+TEST(CandidatureLists, ContactMarkersHaveTheirLength)
+{
+    const struct
+    {
+        int index;
+        int shownX;
+        int phraseX;
+    } cases[] = {
+        {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 6, 8},
+        {4, 6, 8}, {5, 0, 0}, {6, 0, 0}, {7, 6, 6},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(trailingX(precedentsContacts().value(c.index)), c.shownX);
+        EXPECT_EQ(trailingX(precedentsContactsHidden().value(c.index)), c.phraseX);
+    }
+}
+
+TEST(CandidatureLists, OfferTypesCarryTheReferenceMarker)
+{
+    for (int type = 0; type < 4; ++type) {
+        SCOPED_TRACE(type);
+        const QString item = typesCandidature().value(type);
+        const bool answersOffer = type == 1 || type == 3;
+        EXPECT_EQ(item.contains(QStringLiteral("XXXXXXXX")), answersOffer);
+        EXPECT_EQ(item.endsWith(QStringLiteral(" par courrier")), type < 2);
+        EXPECT_EQ(item.endsWith(QStringLiteral(" par E-Mail")), type >= 2);
+
+        Candidature c;
+        c.TypeCandidature = type;
+        EXPECT_EQ(c.parCourrier(), type < 2);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Experience lists
+
+using ProfileText = QString Profile::*;
+
+// The experience fields in the order the lists use them.
+const ProfileText kExperienceFields[] = {
+    &Profile::MemoFormation1,    &Profile::MemoFormation2,   &Profile::MemoPrecMissions1,
+    &Profile::MemoPrecMissions2, &Profile::MemoPrecMissions3, &Profile::MemoActMissions1,
+    &Profile::MemoActMissions2,
+};
+
+TEST(ListeExperiences, FollowsTheFieldOrder)
+{
+    Profile p;
+    int n = 0;
+    for (ProfileText field : kExperienceFields)
+        p.*field = QStringLiteral("Experience %1.").arg(++n);
+    p.MemoProfilActuel = QStringLiteral("Not an experience");
+
+    QStringList expected;
+    for (int i = 1; i <= 7; ++i)
+        expected << QStringLiteral("experience %1").arg(i);
+    EXPECT_EQ(listeExperiences(p), expected);
+    EXPECT_EQ(p.experiences().size(), 7);
+}
+
+TEST(ListeExperiences, OnlyCurrentMissionFilled)
+{
+    Profile p;
+    p.MemoActMissions1 = QStringLiteral("Je gère la trésorerie.");
+
+    Candidature c;
+    c.remplirExperiences(p);
+    EXPECT_EQ(c.ListeExperience1, QStringList{s(u"je gère la trésorerie")});
+    EXPECT_EQ(c.ListeExperience2, (QStringList{QString(), s(u"je gère la trésorerie")}));
+}
+
+TEST(ListeExperiences, AllFieldsFilledPutPreviousMissionsAtTwoToFour)
+{
+    const Profile p = testsupport::fullProfile();
+
+    Candidature c;
+    c.remplirExperiences(p);
+    ASSERT_EQ(c.ListeExperience1.size(), 7);
+    ASSERT_EQ(c.ListeExperience2.size(), 8);
+    EXPECT_EQ(c.ListeExperience1.value(0), s(u"j'ai appris la comptabilité analytique"));
+
+    const ProfileText previous[] = {&Profile::MemoPrecMissions1, &Profile::MemoPrecMissions2,
+                                    &Profile::MemoPrecMissions3};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QString expected = ChangerCasse(p.*previous[i], 1, true);
+        EXPECT_EQ(c.ListeExperience1.value(2 + i), expected);
+        EXPECT_EQ(c.ListeExperience2.value(3 + i), expected);
+    }
+    EXPECT_EQ(c.ListeExperience2.mid(1), c.ListeExperience1);
+    EXPECT_TRUE(c.ListeExperience2.value(0).isEmpty());
+}
+
+TEST(ListeExperiences, TurnsEachTextIntoAClause)
+{
+    const struct
+    {
+        const char16_t *text;
+        const char16_t *entry; // nullptr: the field is not offered
+    } cases[] = {
+        {u"", nullptr},
+        {u"\nJ'ai fait un stage.", nullptr},   // first line empty
+        {u"\r\nJ'ai fait un stage.", nullptr},
+        {u"Capital text..", u"capital text."}, // one stop only
+        {u"École...", u"École.."},             // É is not an ASCII letter
+        {u"J'ai géré.\nEt formé.", u"j'ai géré.\nEt formé"},
+        {u" Espace", u" Espace"},
+        {u"déjà en minuscules", u"déjà en minuscules"},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        for (ProfileText field : kExperienceFields) {
+            Profile p;
+            p.*field = text;
+            const QStringList expected =
+                c.entry ? QStringList{QString::fromUtf16(c.entry)} : QStringList{};
+            EXPECT_EQ(listeExperiences(p), expected);
+        }
+    }
+}
+
+TEST(ListeExperiences, RebuildingClearsTheChoices)
+{
+    Candidature c = candidatureExemple(profilExemple());
+    ASSERT_NE(c.Experience1, -1);
+    ASSERT_NE(c.Experience2, -1);
+
+    c.remplirExperiences(testsupport::fullProfile());
+    EXPECT_EQ(c.Experience1, -1);
+    EXPECT_EQ(c.Experience2, -1);
+    EXPECT_TRUE(c.texteExperience1().isEmpty());
+    EXPECT_TRUE(c.texteExperience2().isEmpty());
+    EXPECT_EQ(c.ListeExperience1.size(), 7);
+}
+
+// ---------------------------------------------------------------------------
+// The demonstration request
+
+TEST(CandidatureExemple, MatchesTheSampleProfile)
+{
+    const Profile p = profilExemple();
+    const Candidature c = candidatureExemple(p);
+
+    EXPECT_EQ(c.TypeCandidature, 0);
+    EXPECT_TRUE(c.parCourrier());
+    EXPECT_EQ(c.Secteur, 52);
+    EXPECT_EQ(secteurs().value(c.Secteur), s(u"Marketing"));
+    EXPECT_EQ(c.texteExperience1(), ChangerCasse(p.MemoPrecMissions1, 1, true));
+    EXPECT_EQ(c.texteExperience2(), ChangerCasse(p.MemoActMissions1, 1, true));
+    EXPECT_FALSE(c.texteExperience1().isEmpty());
+    EXPECT_FALSE(c.texteExperience2().isEmpty());
+    EXPECT_EQ(c.Societe, s(u"FRANCE TELECOM"));
+    EXPECT_EQ(c.TailleSociete, 2);
+
+    // Everything else keeps its initial value.
+    EXPECT_EQ(c.TitreDestinataire, 0);
+    EXPECT_FALSE(c.nomDestinataireActif());
+    EXPECT_EQ(c.PrecedentContact, 0);
+    EXPECT_TRUE(c.NomDestinataire.isEmpty());
+    EXPECT_TRUE(c.Service.isEmpty());
+    EXPECT_TRUE(c.RefOffre.isEmpty());
+    EXPECT_TRUE(c.IntituleOffre.isEmpty());
+    EXPECT_TRUE(c.OffrePublieeSur.isEmpty());
+    EXPECT_TRUE(c.NomPrecContact.isEmpty());
+}
+
+TEST(CandidatureExemple, IndexBeyondAShortListLeavesNoChoice)
+{
+    // Number of experience fields filled, and the resulting choices.
+    const struct
+    {
+        int filled;
+        int experience1;
+        int experience2;
+    } cases[] = {
+        {0, -1, -1},
+        {1, -1, -1},
+        {2, 1, -1},
+        {3, 1, 3},
+        {7, 1, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.filled);
+        Profile p;
+        for (int i = 0; i < c.filled; ++i)
+            p.*kExperienceFields[i] = QStringLiteral("experience %1").arg(i + 1);
+
+        const Candidature ex = candidatureExemple(p);
+        EXPECT_EQ(ex.Experience1, c.experience1);
+        EXPECT_EQ(ex.Experience2, c.experience2);
+        EXPECT_EQ(ex.texteExperience1(),
+                  c.experience1 < 0 ? QString() : QStringLiteral("experience 2"));
+        EXPECT_EQ(ex.texteExperience2(),
+                  c.experience2 < 0 ? QString() : QStringLiteral("experience 3"));
+    }
+}
+
+TEST(Candidature, RecipientNameCountsOnlyWithATitle)
+{
+    for (int title = 0; title < titresDestinataire().size(); ++title) {
+        SCOPED_TRACE(title);
+        Candidature c;
+        c.TitreDestinataire = title;
+        EXPECT_EQ(c.nomDestinataireActif(), title != 0);
+    }
+}
+
+} // namespace

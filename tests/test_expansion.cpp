@@ -1,1 +1,620 @@
+#include "generation/expansion.h"
+
+#include "generation/generationprogress.h"
+#include "mainwindow/candidature.h"
+#include "profiles/profile.h"
+#include "testsupport.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+QString s(const char16_t *text)
+{
+    return QString::fromUtf16(text);
+}
+
+// Positions of fullProfile()'s experiences in the first experience list (all
+// seven are filled). The second list has an empty item first: add 1.
+enum ExperiencePosition {
+    kFormation1 = 0,    // "j'ai appris la comptabilité analytique" (typed with a full stop)
+    kFormation2 = 1,    // "j'ai suivi un stage"
+    kPrecMissions1 = 2, // "j'ai animé une équipe"
+    kPrecMissions2 = 3, // "j'ai tenu la paie de quarante salariés"
+    kPrecMissions3 = 4, // "j'ai préparé des bilans"
+    kActMissions1 = 5,  // "je gère la trésorerie"
+    kActMissions2 = 6,  // "je forme deux assistants"
+};
+
+constexpr int second(int position)
+{
+    return position + 1;
+}
+
+// A request filled the way the generation sees it, for fullProfile().
+Candidature requestFor(const Profile &profile)
+{
+    Candidature c;
+    c.TypeCandidature = 1;
+    c.Secteur = 9;
+    c.remplirExperiences(profile);
+    c.Experience1 = kFormation1;
+    c.Experience2 = -1;
+    c.Societe = QStringLiteral("Banque Tarlo");
+    c.TailleSociete = 1;
+    c.TitreDestinataire = 2;
+    c.NomDestinataire = QStringLiteral("Rudido");
+    c.PrecedentContact = 0;
+    c.NomPrecContact = QStringLiteral("Vovud Ezured");
+    c.Service = s(u"Comptabilité fournisseurs");
+    c.RefOffre = QStringLiteral("BT-2008-17");
+    c.IntituleOffre = s(u"ingénieur");
+    c.OffrePublieeSur = QStringLiteral("www.emploi-banque.fr");
+    return c;
+}
+
+class CountingProgress : public GenerationProgress
+{
+public:
+    void progression() override { ++steps; }
+    int steps = 0;
+};
+
+// The quoted templates used whole below.
+const char16_t kTemplate1_46[] =
+    u"Suite à ___PRECCONTACT___, je vous confirme mon intérêt pour l’entreprise ___SOCIETE___ "
+    u"et plus particulièrement pour l'offre ___TYPEMISSIONADV___ (Réf. ___REFOFFRE___) que vous "
+    u"proposez. Je suis actuellement ___FONCTIONACTUELLE___ et souhaiterais en effet effectuer "
+    u"cette mission pour travailler au sein de votre entreprise dans le domaine ___SECTEUR___. ";
+
+const char16_t kTemplate2_1[] =
+    u"___EXP1___, ce qui me rend apte à mener à bien la mission de ___INTITULEMISSION___ que "
+    u"vous proposez. ___EXP2___Mais, conscient[|e] que la réussite d'un projet professionnel ne "
+    u"dépend pas seulement de l'expérience et des capacités acquises, j'ai aussi eu à coeur de "
+    u"développer des qualités de communication, de dynamisme et d'efficacité dans le travail en "
+    u"équipe. Je pourrais donc mettre à profit ces acquis lors d'___TYPEMISSIONNOM2___ chez vous. ";
+
+const char16_t kTemplate2_73[] =
+    u"___EXP1___, ce qui me rend apte à mener à bien les missions que vous pourriez me proposer. "
+    u"___EXP2___Mais, conscient[|e] que la réussite d'un projet professionnel ne dépend pas "
+    u"seulement de l'expérience et des capacités acquises, j'ai aussi eu à coeur de développer "
+    u"des qualités de communication, de dynamisme et d'efficacité dans le travail en équipe. Je "
+    u"pourrais donc mettre à profit ces acquis lors d'___TYPEMISSIONNOM2___ chez vous. ";
+
+const char16_t kTemplate4_110[] =
+    u"Je recherche une société qui me permette de mettre en pratique le savoir que j'ai acquis "
+    u"durant ___PRECEXPERIENCES___ dans le domaine ___SECTEUR___. Je recherche surtout à "
+    u"accomplir une mission qui s'intègre dans un projet de l'entreprise pour avoir de vraies "
+    u"responsabilités et pour que mon travail puisse être utilisé dans un cadre professionnel. "
+    u"Dans cette optique, ___SOCIETE___ correspond tout à fait à mes attentes. Je pourrais ainsi "
+    u"m'intégrer avec plaisir à votre équipe et être opérationnel[|le] dès ___DATEDISPO___.";
+
+// ---------------------------------------------------------------------------
+// Elision test
+
+TEST(CommenceParVoyelle, RecognisesVowelsAndHOnly)
+{
+    struct Case
+    {
+        const char16_t *text;
+        bool expected;
+    };
+    const Case cases[] = {
+        {u"a", true},          {u"emploi", true},   {u"ingénieur", true}, {u"ouvrier", true},
+        {u"usine", true},      {u"yaourt", true},   {u"à", true},         {u"été", true},
+        {u"ère", true},        {u"être", true},     {u"ëx", true},        {u"ù", true},
+        {u"ôter", true},       {u"île", true},      {u"hôtelier", true},  {u"Ingénieur", true},
+        {u"Hôtel", true},      {u"Atelier", true},  {u"Yves", true},      {u"Électronicien", false},
+        {u"À propos", false},  {u"âge", false},     {u"ïambe", false},    {u"ûx", false},
+        {u"über", false},      {u"œuvre", false},   {u"Île", false},      {u"bonjour", false},
+        {u"Vovud", false},     {u"XXXXXXXX", false}, {u"ça", false},      {u"1er", false},
+        {u" emploi", false},   {u"", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        EXPECT_EQ(CommenceParVoyelle(QString::fromUtf16(c.text)), c.expected);
+    }
+}
+
+TEST(CommenceParVoyelle, NullTextIsNotAVowel)
+{
+    EXPECT_FALSE(CommenceParVoyelle(QString()));
+}
+
+// ---------------------------------------------------------------------------
+// Placeholder values
+
+TEST(RemplirTemplate, ClosingAddressDependsOnTitleAndName)
+{
+    struct Case
+    {
+        int titre;
+        const char16_t *nom;
+        const char16_t *expected;
+    };
+    const Case cases[] = {
+        {0, u"Rudido", u"je vous prie d'agréer mes sincères salutations."},
+        {1, u"Rudido", u"je vous prie d'agréer, monsieur Rudido, mes sincères salutations."},
+        {2, u"Rudido", u"je vous prie d'agréer, madame Rudido, mes sincères salutations."},
+        {3, u"Rudido", u"je vous prie d'agréer, mademoiselle Rudido, mes sincères salutations."},
+        {0, u"", u"je vous prie d'agréer mes sincères salutations."},
+        {1, u"", u"je vous prie d'agréer mes sincères salutations."},
+        {2, u"", u"je vous prie d'agréer mes sincères salutations."},
+        {3, u"", u"je vous prie d'agréer mes sincères salutations."},
+    };
+    const Profile profile = testsupport::fullProfile();
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << "title " << k.titre << ", name \""
+                                        << QString::fromUtf16(k.nom).toStdString() << '"');
+        Candidature c = requestFor(profile);
+        c.TitreDestinataire = k.titre;
+        c.NomDestinataire = s(k.nom);
+        EXPECT_EQ(RemplirTemplate(s(u"je vous prie d'agréer___TITRE_DESTINATAIRE___ mes sincères "
+                                    u"salutations."),
+                                  c, profile),
+                  s(k.expected));
+    }
+}
+
+TEST(RemplirTemplate, TypePlaceholdersFollowTheProfileType)
+{
+    struct Case
+    {
+        int type;
+        const char16_t *expected;
+    };
+    const Case cases[] = {
+        {0, u"un emploi|d'emploi|travailler|lors d'une mission"},
+        {1, u"une mission d'interim|de mission d'interim|vous assister|lors d'une mission "
+            u"d'interim"},
+        {2, u"un stage|de stage|effectuer un stage|lors d'un stage"},
+        {3, u"un travail d'été|de travail d'été|travailler|lors d'un travail d'été"},
+        {4, u"une formation en alternance|de formation en alternance|effectuer une formation en "
+            u"alternance|lors d'une formation en alternance"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << k.type);
+        Profile profile = testsupport::fullProfile();
+        profile.CombTypeMission = k.type;
+        Candidature c = requestFor(profile);
+        EXPECT_EQ(RemplirTemplate(s(u"___TYPEMISSIONNOM___|___TYPEMISSIONADV___|"
+                                    u"___TYPEMISSIONVERB___|lors d'___TYPEMISSIONNOM2___"),
+                                  c, profile),
+                  s(k.expected));
+    }
+}
+
+TEST(RemplirTemplate, ReplacesEachPlaceholderByItsValue)
+{
+    struct Case
+    {
+        const char *name;
+        const char16_t *modele;
+        void (*setup)(Candidature &, Profile &);
+        const char16_t *expected;
+    };
+    const auto none = [](Candidature &, Profile &) {};
+    const Case cases[] = {
+        {"company, every occurrence", u"chez ___SOCIETE___, ___SOCIETE___ recrute", none,
+         u"chez Banque Tarlo, Banque Tarlo recrute"},
+        {"offer publication and reference",
+         u"disponible sur ___PUBLICATIONOFFRE___ (Ref ___REFOFFRE___)", none,
+         u"disponible sur www.emploi-banque.fr (Ref BT-2008-17)"},
+        {"service", u"au sein du service ___SERVICE___ de", none,
+         u"au sein du service Comptabilité fournisseurs de"},
+        {"current position, line breaks kept", u"Je suis actuellement ___FONCTIONACTUELLE___ et",
+         [](Candidature &, Profile &p) { p.MemoProfilActuel = s(u"comptable\r\nchez Dupont"); },
+         u"Je suis actuellement comptable\r\nchez Dupont et"},
+        {"availability", u"dès ___DATEDISPO___.", none, u"dès Septembre 2008."},
+        {"availability, first items", u"dès ___DATEDISPO___.",
+         [](Candidature &, Profile &p) { p.CombMoisDispo = 0; p.CombAnneeDispo = 0; },
+         u"dès Janvier 2007."},
+        {"availability, last items", u"dès ___DATEDISPO___.",
+         [](Candidature &, Profile &p) { p.CombMoisDispo = 11; p.CombAnneeDispo = 13; },
+         u"dès Décembre 2020."},
+        {"sector without article", u"dans le domaine ___SECTEUR___.", none,
+         u"dans le domaine bancaire."},
+        {"sector, first", u"dans le domaine ___SECTEUR___.",
+         [](Candidature &c, Profile &) { c.Secteur = 0; }, u"dans le domaine des achats."},
+        {"sector, marketing", u"dans le domaine ___SECTEUR___.",
+         [](Candidature &c, Profile &) { c.Secteur = 52; }, u"dans le domaine du Marketing."},
+        {"sector, last", u"dans le domaine ___SECTEUR___.",
+         [](Candidature &c, Profile &) { c.Secteur = 90; },
+         u"dans le domaine de la vente à domicile."},
+        {"contact by telephone", u"Suite à ___PRECCONTACT___, je",
+         [](Candidature &c, Profile &) { c.PrecedentContact = 1; },
+         u"Suite à notre conversation téléphonique, je"},
+        {"contact by mails", u"Suite à ___PRECCONTACT___, je",
+         [](Candidature &c, Profile &) { c.PrecedentContact = 2; },
+         u"Suite à notre échange de mails, je"},
+        {"contact at a forum keeps its marker", u"Suite à ___PRECCONTACT___, je",
+         [](Candidature &c, Profile &) { c.PrecedentContact = 3; },
+         u"Suite à notre rencontre au forum XXXXXXXX, je"},
+        {"contact at a meeting ignores the contact's name", u"Suite à ___PRECCONTACT___, je",
+         [](Candidature &c, Profile &) { c.PrecedentContact = 4; },
+         u"Suite à notre rencontre au meeting XXXXXXXX, je"},
+        {"title elided", u"la mission de ___INTITULEMISSION___ que", none,
+         u"la mission d'ingénieur que"},
+        {"title with upper-case I elided", u"la mission de ___INTITULEMISSION___ que",
+         [](Candidature &c, Profile &) { c.IntituleOffre = s(u"Ingénieur"); },
+         u"la mission d'Ingénieur que"},
+        {"title with upper-case accent not elided", u"la mission de ___INTITULEMISSION___ que",
+         [](Candidature &c, Profile &) { c.IntituleOffre = s(u"Électronicien"); },
+         u"la mission de Électronicien que"},
+        {"title with h elided", u"la mission de ___INTITULEMISSION___ que",
+         [](Candidature &c, Profile &) { c.IntituleOffre = s(u"hôtelier"); },
+         u"la mission d'hôtelier que"},
+        {"title marker not elided", u"la mission de ___INTITULEMISSION___ que",
+         [](Candidature &c, Profile &) { c.IntituleOffre = QStringLiteral("XXXXXXXX"); },
+         u"la mission de XXXXXXXX que"},
+        {"title without de", u"Poste : ___INTITULEMISSION___, la mission de ___INTITULEMISSION___",
+         none, u"Poste : ingénieur, la mission d'ingénieur"},
+        // The name alone decides, whatever the offer's title (here "ingénieur").
+        {"recommendation not elided", u"Sur les recommandations de ___RECOMMANDATIONS___, j'ai",
+         none, u"Sur les recommandations de Vovud Ezured, j'ai"},
+        {"recommendation elided", u"Sur les recommandations de ___RECOMMANDATIONS___, j'ai",
+         [](Candidature &c, Profile &) {
+             c.NomPrecContact = QStringLiteral("Emma Durand");
+             c.IntituleOffre = QStringLiteral("XXXXXXXX");
+         },
+         u"Sur les recommandations d'Emma Durand, j'ai"},
+        {"recommendation marker not elided",
+         u"Sur les recommandations de ___RECOMMANDATIONS___, j'ai",
+         [](Candidature &c, Profile &) { c.NomPrecContact = QStringLiteral("XXXXXXXX"); },
+         u"Sur les recommandations de XXXXXXXX, j'ai"},
+        {"recommendation without de", u"(___RECOMMANDATIONS___)", none, u"(Vovud Ezured)"},
+        {"lower-case token", u"chez ___societe___", none, u"chez Banque Tarlo"},
+        {"mixed-case tokens", u"___Secteur___ ___DateDispo___ lors d'___typeMissionNom2___", none,
+         u"bancaire Septembre 2008 lors d'une mission"},
+        {"mixed-case elided token", u"la mission de ___IntituleMission___", none,
+         u"la mission d'ingénieur"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Profile profile = testsupport::fullProfile();
+        Candidature c = requestFor(profile);
+        k.setup(c, profile);
+        EXPECT_EQ(RemplirTemplate(s(k.modele), c, profile), s(k.expected));
+    }
+}
+
+TEST(RemplirTemplate, TextWithoutTokensIsUnchanged)
+{
+    const Profile profile = testsupport::fullProfile();
+    Candidature c = requestFor(profile);
+    const QString text = s(u"Une phrase sans champ, avec ___ et [x|y] et __SOCIETE__.");
+    EXPECT_EQ(RemplirTemplate(text, c, profile), text);
+}
+
+// A value is put in as it is, so it can carry a token that a later step
+// replaces; a token that an earlier step handled stays as written.
+TEST(RemplirTemplate, ValuesMeetOnlyTheLaterReplacements)
+{
+    struct Case
+    {
+        const char *name;
+        const char16_t *modele;
+        void (*setup)(Candidature &, Profile &);
+        const char16_t *expected;
+    };
+    const Case cases[] = {
+        {"company naming the service", u"chez ___SOCIETE___",
+         [](Candidature &c, Profile &) { c.Societe = QStringLiteral("___SERVICE___"); },
+         u"chez Comptabilité fournisseurs"},
+        {"service naming the company", u"service ___SERVICE___",
+         [](Candidature &c, Profile &) { c.Service = QStringLiteral("___SOCIETE___"); },
+         u"service ___SOCIETE___"},
+        {"recipient's name naming the company", u"d'agréer___TITRE_DESTINATAIRE___ mes",
+         [](Candidature &c, Profile &) { c.NomDestinataire = QStringLiteral("___SOCIETE___"); },
+         u"d'agréer, madame Banque Tarlo, mes"},
+        {"company carrying an elided title", u"chez ___SOCIETE___",
+         [](Candidature &c, Profile &) {
+             c.Societe = QStringLiteral("la mission de ___INTITULEMISSION___");
+         },
+         u"chez la mission d'ingénieur"},
+        {"title naming the sector", u"la mission de ___INTITULEMISSION___",
+         [](Candidature &c, Profile &) { c.IntituleOffre = QStringLiteral("___SECTEUR___"); },
+         u"la mission de ___SECTEUR___"},
+        {"current position naming the first experience", u"actuellement ___FONCTIONACTUELLE___",
+         [](Candidature &, Profile &p) { p.MemoProfilActuel = QStringLiteral("___EXP1___"); },
+         u"actuellement Durant mes études, j'ai appris la comptabilité analytique"},
+        {"experience naming the company", u"___EXP1___",
+         [](Candidature &c, Profile &p) {
+             p.MemoFormation1 = QStringLiteral("j'ai visité ___SOCIETE___");
+             c.remplirExperiences(p);
+             c.Experience1 = kFormation1;
+         },
+         u"Durant mes études, j'ai visité ___SOCIETE___"},
+        {"company carrying a gender token", u"chez ___SOCIETE___",
+         [](Candidature &c, Profile &p) {
+             c.Societe = s(u"heureu[x|se]");
+             p.CombTitre = 1;
+         },
+         u"chez heureuse"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Profile profile = testsupport::fullProfile();
+        Candidature c = requestFor(profile);
+        k.setup(c, profile);
+        EXPECT_EQ(RemplirTemplate(s(k.modele), c, profile), s(k.expected));
+    }
+}
+
+TEST(RemplirTemplate, MakesTwoProgressSteps)
+{
+    const Profile profile = testsupport::fullProfile();
+    Candidature c = requestFor(profile);
+    CountingProgress progress;
+    RemplirTemplate(s(kTemplate1_46), c, profile, &progress);
+    EXPECT_EQ(progress.steps, 2);
+    RemplirTemplate(QString(), c, profile, &progress);
+    EXPECT_EQ(progress.steps, 4);
+}
+
+// ---------------------------------------------------------------------------
+// Experience sentences
+
+struct ExperienceCase
+{
+    const char *name;
+    // Changes the profile before the experience lists are built...
+    void (*before)(Profile &);
+    // ...and after, so that a chosen entry may no longer match its field.
+    void (*after)(Profile &);
+    int experience1;
+    int experience2;
+    const char16_t *e1;
+    const char16_t *e2;
+    const char16_t *p;
+    int experience2After;
+};
+
+void unchanged(Profile &) {}
+
+const ExperienceCase kExperienceCases[] = {
+    {"studies, then previous missions", unchanged, unchanged, kFormation1,
+     second(kPrecMissions1), u"Durant mes études, j'ai appris la comptabilité analytique",
+     u"Au cours de mes précédentes missions, j'ai aussi animé une équipe. ",
+     u"mes études et mes précédentes missions", second(kPrecMissions1)},
+    {"both studies", unchanged, unchanged, kFormation1, second(kFormation2),
+     u"Durant mes études, j'ai appris la comptabilité analytique",
+     u"J'ai aussi suivi un stage. ", u"mes études", second(kFormation2)},
+    {"both previous missions", unchanged, unchanged, kPrecMissions1, second(kPrecMissions3),
+     u"Au cours de mes précédentes missions, j'ai animé une équipe",
+     u"J'ai aussi préparé des bilans. ", u"mes précédentes missions", second(kPrecMissions3)},
+    {"current work, then studies",
+     [](Profile &p) { p.MemoFormation1 = s(u"j'ai appris la gestion"); }, unchanged,
+     kActMissions1, second(kFormation1), u"En ce moment, je gère la trésorerie",
+     u"Durant mes études, j'ai aussi appris la gestion. ", u"mon travail actuel et mes études",
+     second(kFormation1)},
+    {"both current work, no aussi",
+     [](Profile &p) { p.MemoActMissions2 = s(u"j'ai la charge de deux assistants"); }, unchanged,
+     kActMissions1, second(kActMissions2), u"En ce moment, je gère la trésorerie",
+     u"J'ai la charge de deux assistants. ", u"mon travail actuel", second(kActMissions2)},
+    {"studies, then current work, no aussi",
+     [](Profile &p) { p.MemoActMissions2 = s(u"j'ai la charge de deux assistants"); }, unchanged,
+     kFormation2, second(kActMissions2), u"Durant mes études, j'ai suivi un stage",
+     u"En ce moment, j'ai la charge de deux assistants. ", u"mes études et mon travail actuel",
+     second(kActMissions2)},
+    {"second one not starting with j'ai",
+     [](Profile &p) { p.MemoPrecMissions1 = s(u"Avec l'équipe, j'ai tenu les délais."); },
+     unchanged, kFormation2, second(kPrecMissions1), u"Durant mes études, j'ai suivi un stage",
+     u"Au cours de mes précédentes missions, avec l'équipe, j'ai tenu les délais. ",
+     u"mes études et mes précédentes missions", second(kPrecMissions1)},
+    {"final full stop dropped in the second, other kind", unchanged, unchanged, kPrecMissions2,
+     second(kFormation1),
+     u"Au cours de mes précédentes missions, j'ai tenu la paie de quarante salariés",
+     u"Durant mes études, j'ai aussi appris la comptabilité analytique. ",
+     u"mes précédentes missions et mes études", second(kFormation1)},
+    {"final full stop dropped in the second, same kind", unchanged, unchanged, kFormation2,
+     second(kFormation1), u"Durant mes études, j'ai suivi un stage",
+     u"J'ai aussi appris la comptabilité analytique. ", u"mes études", second(kFormation1)},
+    {"second one is the empty item", unchanged, unchanged, kPrecMissions2, 0,
+     u"Au cours de mes précédentes missions, j'ai tenu la paie de quarante salariés", u"",
+     u"mes précédentes missions", 0},
+    {"no second choice", unchanged, unchanged, kActMissions2, -1,
+     u"En ce moment, je forme deux assistants", u"", u"mon travail actuel", -1},
+    {"same entry twice", unchanged, unchanged, kFormation2, second(kFormation2),
+     u"Durant mes études, j'ai suivi un stage", u"", u"mes études", -1},
+    {"same text from two fields; the earlier field gives the kind",
+     [](Profile &p) { p.MemoPrecMissions1 = s(u"j'ai suivi un stage"); }, unchanged,
+     kPrecMissions1, second(kFormation2), u"Durant mes études, j'ai suivi un stage", u"",
+     u"mes études", -1},
+    {"first matching no field", unchanged,
+     [](Profile &p) { p.MemoPrecMissions1 = s(u"j'ai dirigé un atelier"); }, kPrecMissions1,
+     second(kFormation2), u"j'ai animé une équipe",
+     u"Durant mes études, j'ai aussi suivi un stage. ", u" et mes études", second(kFormation2)},
+    {"second matching its field only in another case", unchanged,
+     [](Profile &p) { p.MemoActMissions1 = s(u"Je gère la Trésorerie"); }, kFormation2,
+     second(kActMissions1), u"Durant mes études, j'ai suivi un stage", u"", u"mes études",
+     second(kActMissions1)},
+    {"neither matching a field", unchanged,
+     [](Profile &p) {
+         p.MemoFormation2.clear();
+         p.MemoActMissions1.clear();
+     },
+     kFormation2, second(kActMissions1), u"j'ai suivi un stage", u"", u"",
+     second(kActMissions1)},
+};
+
+TEST(PhrasesExperience, BuildsSentencesFromTheKindsOfBothChoices)
+{
+    for (const ExperienceCase &k : kExperienceCases) {
+        SCOPED_TRACE(k.name);
+        Profile profile = testsupport::fullProfile();
+        k.before(profile);
+        Candidature c;
+        c.remplirExperiences(profile);
+        k.after(profile);
+        c.Experience1 = k.experience1;
+        c.Experience2 = k.experience2;
+
+        const PhrasesExperience phrases = phrasesExperience(c, profile);
+        EXPECT_EQ(phrases.e1, s(k.e1));
+        EXPECT_EQ(phrases.e2, s(k.e2));
+        EXPECT_EQ(phrases.p, s(k.p));
+        EXPECT_EQ(c.Experience2, k.experience2After);
+    }
+}
+
+TEST(RemplirTemplate, PutsTheExperienceSentencesInTheirPlaceholders)
+{
+    for (const ExperienceCase &k : kExperienceCases) {
+        SCOPED_TRACE(k.name);
+        Profile profile = testsupport::fullProfile();
+        k.before(profile);
+        Candidature c = requestFor(profile);
+        k.after(profile);
+        c.Experience1 = k.experience1;
+        c.Experience2 = k.experience2;
+
+        EXPECT_EQ(RemplirTemplate(s(u"<___EXP1___><___EXP2___><___PRECEXPERIENCES___>"), c,
+                                  profile),
+                  QStringLiteral("<%1><%2><%3>").arg(s(k.e1), s(k.e2), s(k.p)));
+        EXPECT_EQ(c.Experience2, k.experience2After);
+    }
+}
+
+TEST(RemplirTemplate, ClearedSecondExperienceStaysEmptyForLaterParagraphs)
+{
+    const Profile profile = testsupport::fullProfile();
+    Candidature c = requestFor(profile);
+    c.Experience1 = kPrecMissions1;
+    c.Experience2 = second(kPrecMissions1);
+    const QString modele = s(u"___EXP1___. ___EXP2___Fin (___PRECEXPERIENCES___).");
+    const QString expected =
+        s(u"Au cours de mes précédentes missions, j'ai animé une équipe. Fin (mes précédentes "
+          u"missions).");
+
+    EXPECT_EQ(RemplirTemplate(modele, c, profile), expected);
+    EXPECT_EQ(c.Experience2, -1);
+    EXPECT_EQ(c.texteExperience2(), QString());
+    EXPECT_EQ(RemplirTemplate(modele, c, profile), expected);
+    EXPECT_EQ(c.Experience2, -1);
+}
+
+// ---------------------------------------------------------------------------
+// Gender agreement
+
+TEST(RemplirTemplate, AgreesWithTheCandidatesGender)
+{
+    struct Case
+    {
+        int titre;
+        const char16_t *expected;
+    };
+    const Case cases[] = {
+        {0, u"opérationnel, heureux, intéressé, conscient; opérationnel heureux intéressé "
+            u"conscient"},
+        {1, u"opérationnelle, heureuse, intéressée, consciente; opérationnelle heureuse "
+            u"intéressée consciente"},
+        {2, u"opérationnelle, heureuse, intéressée, consciente; opérationnelle heureuse "
+            u"intéressée consciente"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << "title " << k.titre);
+        Profile profile = testsupport::fullProfile();
+        profile.CombTitre = k.titre;
+        Candidature c = requestFor(profile);
+        EXPECT_EQ(RemplirTemplate(s(u"opérationnel[|le], heureu[x|se], intéress[é|ée], "
+                                    u"conscient[|e]; opérationnel[|le] heureu[x|se] "
+                                    u"intéress[é|ée] conscient[|e]"),
+                                  c, profile),
+                  s(k.expected));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Whole templates
+
+TEST(RemplirTemplate, ExpandsAnOfferAnswerAfterAForum)
+{
+    Profile profile = testsupport::fullProfile();
+    profile.CombTypeMission = 2;
+    Candidature c = requestFor(profile);
+    c.PrecedentContact = 3;
+
+    EXPECT_EQ(RemplirTemplate(s(kTemplate1_46), c, profile),
+              s(u"Suite à notre rencontre au forum XXXXXXXX, je vous confirme mon intérêt pour "
+                u"l’entreprise Banque Tarlo et plus particulièrement pour l'offre de stage (Réf. "
+                u"BT-2008-17) que vous proposez. Je suis actuellement comptable chez Dupont et "
+                u"souhaiterais en effet effectuer cette mission pour travailler au sein de votre "
+                u"entreprise dans le domaine bancaire. "));
+}
+
+TEST(RemplirTemplate, ExpandsAnInternshipSearchReferringToTheExperiences)
+{
+    Profile profile = testsupport::fullProfile();
+    profile.CombTitre = 2;
+    profile.CombTypeMission = 2;
+    Candidature c = requestFor(profile);
+    c.Secteur = 52;
+    c.Societe = QStringLiteral("FRANCE TELECOM");
+    c.Experience1 = kActMissions1;
+    c.Experience2 = second(kFormation1);
+
+    EXPECT_EQ(RemplirTemplate(s(kTemplate4_110), c, profile),
+              s(u"Je recherche une société qui me permette de mettre en pratique le savoir que "
+                u"j'ai acquis durant mon travail actuel et mes études dans le domaine du "
+                u"Marketing. Je recherche surtout à accomplir une mission qui s'intègre dans un "
+                u"projet de l'entreprise pour avoir de vraies responsabilités et pour que mon "
+                u"travail puisse être utilisé dans un cadre professionnel. Dans cette optique, "
+                u"FRANCE TELECOM correspond tout à fait à mes attentes. Je pourrais ainsi "
+                u"m'intégrer avec plaisir à votre équipe et être opérationnelle dès Septembre "
+                u"2008."));
+}
+
+TEST(RemplirTemplate, ExpandsExperienceParagraphsWhole)
+{
+    struct Case
+    {
+        const char *name;
+        const char16_t *modele;
+        int titre;
+        int type;
+        int experience1;
+        int experience2;
+        const char16_t *expected;
+    };
+    const Case cases[] = {
+        {"offer, experiences of two kinds", kTemplate2_1, 0, 0, kFormation1,
+         second(kPrecMissions1),
+         u"Durant mes études, j'ai appris la comptabilité analytique, ce qui me rend apte à mener "
+         u"à bien la mission d'ingénieur que vous proposez. Au cours de mes précédentes missions, "
+         u"j'ai aussi animé une équipe. Mais, conscient que la réussite d'un projet professionnel "
+         u"ne dépend pas seulement de l'expérience et des capacités acquises, j'ai aussi eu à "
+         u"coeur de développer des qualités de communication, de dynamisme et d'efficacité dans "
+         u"le travail en équipe. Je pourrais donc mettre à profit ces acquis lors d'une mission "
+         u"chez vous. "},
+        {"offer, the same experience twice", kTemplate2_1, 2, 4, kActMissions2,
+         second(kActMissions2),
+         u"En ce moment, je forme deux assistants, ce qui me rend apte à mener à bien la mission "
+         u"d'ingénieur que vous proposez. Mais, consciente que la réussite d'un projet "
+         u"professionnel ne dépend pas seulement de l'expérience et des capacités acquises, j'ai "
+         u"aussi eu à coeur de développer des qualités de communication, de dynamisme et "
+         u"d'efficacité dans le travail en équipe. Je pourrais donc mettre à profit ces acquis "
+         u"lors d'une formation en alternance chez vous. "},
+        {"spontaneous, experiences of one kind", kTemplate2_73, 1, 2, kPrecMissions1,
+         second(kPrecMissions3),
+         u"Au cours de mes précédentes missions, j'ai animé une équipe, ce qui me rend apte à "
+         u"mener à bien les missions que vous pourriez me proposer. J'ai aussi préparé des "
+         u"bilans. Mais, consciente que la réussite d'un projet professionnel ne dépend pas "
+         u"seulement de l'expérience et des capacités acquises, j'ai aussi eu à coeur de "
+         u"développer des qualités de communication, de dynamisme et d'efficacité dans le "
+         u"travail en équipe. Je pourrais donc mettre à profit ces acquis lors d'un stage chez "
+         u"vous. "},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Profile profile = testsupport::fullProfile();
+        profile.CombTitre = k.titre;
+        profile.CombTypeMission = k.type;
+        Candidature c = requestFor(profile);
+        c.Experience1 = k.experience1;
+        c.Experience2 = k.experience2;
+        EXPECT_EQ(RemplirTemplate(s(k.modele), c, profile), s(k.expected));
+    }
+}
+
+} // namespace

@@ -1,1 +1,426 @@
+#include "editor/lettersurface.h"
+#include "generation/generationprogress.h"
+#include "generation/letterassembly.h"
+#include "generation/templatelibrary.h"
+#include "mainwindow/candidature.h"
+#include "profiles/profile.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
 #include <gtest/gtest.h>
+
+using testsupport::TempFolder;
+using Align = LetterSurface::Alignment;
+using Etat = ResultatGeneration::Etat;
+
+namespace {
+
+// Every stand-in template of the test library reads "<P>_<n> " then this.
+const QString kBody = QStringLiteral("___SOCIETE___ ___PRECCONTACT___ ___SECTEUR___.");
+
+// Remembers which template each paragraph drew.
+struct DrawLog : GenerationProgress
+{
+    QMap<int, QString> chosen;
+    void tirage(int paragraphe, const QStringList &, const QString &choisi) override
+    {
+        chosen[paragraphe] = choisi;
+    }
+};
+
+struct Line
+{
+    QString text;
+    int firstIndent = -1; // -1: not checked
+    int leftOffset = 0;
+};
+
+class LetterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        work = folder.path() + QStringLiteral("PlumoVita/");
+        generator.setSeed(7);
+        generator.setDate(QDate(2026, 12, 13));
+        generator.setProgress(&log);
+        profile = testsupport::fullProfile();
+        candidature.remplirExperiences(profile);
+        candidature.TypeCandidature = 0;
+        candidature.Secteur = 9;
+        candidature.Experience1 = 0;
+        candidature.Societe = QStringLiteral("dupont sa");
+    }
+
+    ResultatGeneration generate()
+    {
+        testsupport::writeStandInLibrary(work, kBody);
+        return generator.generer(candidature, profile, document);
+    }
+
+    // The paragraph text a stand-in template expands to.
+    QString paragraph(int p) const
+    {
+        return QStringLiteral("%1_%2 %3 %4 bancaire.")
+            .arg(p)
+            .arg(log.chosen.value(p), candidature.Societe,
+                 CandidatureLists::precedentsContactsHidden().at(candidature.PrecedentContact));
+    }
+
+    void expectLayout(const QList<Line> &lines)
+    {
+        LetterSurface surface(&document);
+        ASSERT_EQ(surface.paragraphCount(), lines.size()) << document.toPlainText().toStdString();
+        for (int i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "line " << i + 1);
+            EXPECT_EQ(surface.paragraphText(i), lines.at(i).text);
+            const LetterSurface::ParagraphAttributes a = surface.paragraphAttributesOf(i);
+            if (lines.at(i).firstIndent >= 0) {
+                EXPECT_EQ(a.firstIndent, lines.at(i).firstIndent);
+                EXPECT_EQ(a.leftOffset, lines.at(i).leftOffset);
+            }
+            EXPECT_EQ(a.rightIndent, 11);
+            EXPECT_EQ(a.alignment, Align::Justify);
+        }
+    }
+
+    // Start positions of the red characters' runs, with their lengths.
+    QList<QPair<int, int>> redRuns() const
+    {
+        QList<QPair<int, int>> runs;
+        for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                if (f.charFormat().foreground().color() == QColor(255, 0, 0))
+                    runs.append({f.position(), f.length()});
+            }
+        }
+        return runs;
+    }
+
+    TempFolder folder;
+    QString work;
+    LetterGenerator generator{QString()};
+    DrawLog log;
+    Profile profile;
+    Candidature candidature;
+    QTextDocument document;
+};
+
+} // namespace
+
+TEST_F(LetterTest, PostalLetterFollowsTheLayout)
+{
+    generator = LetterGenerator(work);
+    generator.setSeed(7);
+    generator.setDate(QDate(2026, 12, 13));
+    generator.setProgress(&log);
+    candidature.TailleSociete = 0;
+
+    const ResultatGeneration result = generate();
+    ASSERT_TRUE(result.reussie()) << result.message.join(u' ').toStdString();
+    EXPECT_EQ(candidature.Societe, QStringLiteral("Dupont sa"));
+    expectLayout({
+        {QStringLiteral("Jean Martin"), 0},
+        {QStringLiteral("3 place Bellecour, 69002 Lyon"), 0},
+        {QStringLiteral("06 11 22 33 44"), 0},
+        {QStringLiteral("jean.martin@exemple.fr"), 0},
+        {QString(), 0},
+        {QString(), 0},
+        {QStringLiteral("DUPONT SA"), 240},
+        {QStringLiteral("Service du personnel"), 240},
+        {QString(), 240},
+        {QStringLiteral("Lyon, le 13 décembre 2026"), 240},
+        {QString(), 240},
+        {QString(), 240},
+        {QStringLiteral("Objet: Candidature spontanée"), 0},
+        {QString(), 0},
+        {QStringLiteral("Madame, monsieur"), 28, -28},
+        {QString(), 28, -28},
+        {paragraph(1), 28, -28},
+        {QString(), 28, -28},
+        {paragraph(2), 28, -28},
+        {QString(), 28, -28},
+        {paragraph(4), 28, -28},
+        {QString(), 28, -28},
+        {paragraph(5), 28, -28},
+        {QString(), 28, -28},
+        {QString(), 28, -28},
+        {QStringLiteral("Jean Martin"), 240, -28},
+    });
+    EXPECT_EQ(generator.objetLettre(), QStringLiteral("Candidature spontanée"));
+
+    // "Objet" alone is underlined; all the text is Tahoma 8 points.
+    const int objet = int(document.toPlainText().indexOf(QStringLiteral("Objet: ")));
+    int underlined = 0;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat format = f.charFormat();
+            SCOPED_TRACE(f.text().toStdString());
+            EXPECT_EQ(format.fontFamilies().toStringList(), QStringList{QStringLiteral("Tahoma")});
+            EXPECT_EQ(format.fontPointSize(), 8);
+            if (format.fontUnderline()) {
+                EXPECT_EQ(f.position(), objet);
+                underlined += f.length();
+            }
+        }
+    }
+    EXPECT_EQ(underlined, 5);
+    EXPECT_TRUE(redRuns().isEmpty());
+
+    // The library was removed; the work folder stays and is the current one.
+    EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("Textes")));
+    EXPECT_TRUE(QFileInfo(work).isDir());
+    EXPECT_EQ(QDir::currentPath() + u'/', work);
+    EXPECT_FALSE(generator.generationEnCours());
+}
+
+TEST_F(LetterTest, EmailLetterHasNoHeaderAndSignsWithTheSenderLines)
+{
+    generator = LetterGenerator(work);
+    generator.setSeed(3);
+    generator.setProgress(&log);
+    candidature.TypeCandidature = 3;
+    candidature.TitreDestinataire = 2;
+    candidature.NomDestinataire = QStringLiteral("rudido");
+    candidature.IntituleOffre = QStringLiteral("Comptable");
+
+    ASSERT_TRUE(generate().reussie());
+    EXPECT_EQ(candidature.NomDestinataire, QStringLiteral("Rudido"));
+    expectLayout({
+        {QStringLiteral("Madame,"), 28, -28},
+        {QString(), 28, -28},
+        {paragraph(1), 28, -28},
+        {QString(), 28, -28},
+        {paragraph(2), 28, -28},
+        {QString(), 28, -28},
+        {paragraph(4), 28, -28},
+        {QString(), 28, -28},
+        {paragraph(5), 28, -28},
+        {QString(), 28, -28},
+        {QString(), 28, -28},
+        {QStringLiteral("--------"), 0},
+        {QStringLiteral("Jean Martin"), 0},
+        {QStringLiteral("3 place Bellecour, 69002 Lyon"), 0},
+        {QStringLiteral("06 11 22 33 44"), 0},
+        {QStringLiteral("jean.martin@exemple.fr"), 0},
+    });
+    EXPECT_EQ(generator.objetLettre(), QStringLiteral("Réponse à l'offre \"Comptable\""));
+}
+
+TEST_F(LetterTest, MarkersAreRedWholeWordsOnly)
+{
+    generator = LetterGenerator(work);
+    generator.setProgress(&log);
+    candidature.TypeCandidature = 1;
+    candidature.TitreDestinataire = 1;
+    candidature.PrecedentContact = 3; // "notre rencontre au forum XXXXXXXX"
+    profile.EdMail = QStringLiteral("XXXXXXXXX"); // nine letters: not a marker
+
+    ASSERT_TRUE(generate().reussie());
+    EXPECT_EQ(candidature.RefOffre, kMarqueur);
+    const QString text = document.toPlainText();
+    QList<QPair<int, int>> expected;
+    for (qsizetype at = text.indexOf(kMarqueur); at >= 0; at = text.indexOf(kMarqueur, at + 8)) {
+        const bool whole = (at == 0 || !text.at(at - 1).isLetterOrNumber())
+            && (at + 8 == text.size() || !text.at(at + 8).isLetterOrNumber());
+        if (whole)
+            expected.append({int(at), 8});
+        else
+            at += 1; // the nine-letter run
+    }
+    // The subject's quoted marker and the forum marker of each paragraph.
+    EXPECT_TRUE(text.contains(QStringLiteral("Objet: Réponse à l'offre \"XXXXXXXX\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("notre rencontre au forum XXXXXXXX")));
+    EXPECT_EQ(expected.size(), 5);
+    EXPECT_EQ(redRuns(), expected);
+}
+
+TEST_F(LetterTest, RecipientLineAndSalutation)
+{
+    struct Case
+    {
+        int titre;
+        const char16_t *nom;
+        int taille;
+        const char16_t *recipient;
+        const char16_t *salutation;
+    };
+    const Case cases[] = {
+        {2, u"", 1, u"Direction des ressources humaines", u"Madame,"},
+        {2, u"", 0, u"Service du personnel", u"Madame,"},
+        {1, u"Rudido", 2, u"A l'attention de M. Rudido", u"Monsieur,"},
+        {3, u"Léa Nuñez", 0, u"A l'attention de Mlle. Léa Nuñez", u"Mademoiselle,"},
+        {0, u"Oublié", 2, u"Direction des ressources humaines", u"Madame, monsieur"},
+    };
+    generator = LetterGenerator(work);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.recipient).toStdString());
+        candidature.TitreDestinataire = c.titre;
+        candidature.NomDestinataire = QString::fromUtf16(c.nom);
+        candidature.TailleSociete = c.taille;
+        ASSERT_TRUE(generate().reussie());
+        LetterSurface surface(&document);
+        EXPECT_EQ(surface.paragraphText(7), QString::fromUtf16(c.recipient));
+        EXPECT_EQ(surface.paragraphText(14), QString::fromUtf16(c.salutation));
+    }
+}
+
+TEST_F(LetterTest, CompanyNameCapitalisedInTheFieldUpperCaseInTheHeader)
+{
+    generator = LetterGenerator(work);
+    struct Case
+    {
+        const char16_t *typed;
+        const char16_t *field;
+        const char16_t *header;
+    };
+    const Case cases[] = {
+        {u"ébénisterie Léger", u"ébénisterie Léger", u"éBéNISTERIE LéGER"},
+        {u"Ébénisterie Léger", u"Ébénisterie Léger", u"ÉBéNISTERIE LéGER"},
+        {u"dupont sa", u"Dupont sa", u"DUPONT SA"},
+    };
+    for (const Case &c : cases) {
+        candidature.Societe = QString::fromUtf16(c.typed);
+        ASSERT_TRUE(generate().reussie());
+        EXPECT_EQ(candidature.Societe, QString::fromUtf16(c.field));
+        EXPECT_EQ(LetterSurface(&document).paragraphText(6), QString::fromUtf16(c.header));
+    }
+    profile.EdPrenom = QStringLiteral("jean");
+    profile.EdVille = QStringLiteral("lyon");
+    ASSERT_TRUE(generate().reussie());
+    EXPECT_EQ(profile.EdPrenom, QStringLiteral("Jean"));
+    EXPECT_EQ(profile.EdVille, QStringLiteral("Lyon"));
+}
+
+TEST(LetterSubject, FromTypeReferenceOrTitle)
+{
+    struct Case
+    {
+        int type;
+        const char16_t *ref;
+        const char16_t *intitule;
+        const char16_t *objet;
+    };
+    const Case cases[] = {
+        {0, u"XXXXXXXX", u"XXXXXXXX", u"Candidature spontanée"},
+        {2, u"AB12", u"Comptable", u"Candidature spontanée"},
+        {1, u"AB12", u"Comptable", u"Réponse à l'offre AB12"},
+        {3, u"XXXXXXXX", u"Comptable", u"Réponse à l'offre \"Comptable\""},
+        {1, u"XXXXXXXX", u"XXXXXXXX", u"Réponse à l'offre \"XXXXXXXX\""},
+    };
+    for (const Case &c : cases) {
+        Candidature candidature;
+        candidature.TypeCandidature = c.type;
+        candidature.RefOffre = QString::fromUtf16(c.ref);
+        candidature.IntituleOffre = QString::fromUtf16(c.intitule);
+        EXPECT_EQ(calculerObjetLettre(candidature), QString::fromUtf16(c.objet));
+    }
+}
+
+TEST_F(LetterTest, MissingInputStopsBeforeAnythingIsWritten)
+{
+    struct Case
+    {
+        void (*spoil)(Candidature &);
+        ChampManquant champ;
+        QStringList message;
+    };
+    const Case cases[] = {
+        {[](Candidature &c) { c.Societe.clear(); c.Secteur = -1; }, ChampManquant::Societe,
+         {QStringLiteral("Vous devez tout d'abord saisir le nom de la société ciblée.")}},
+        {[](Candidature &c) { c.Secteur = -1; c.TypeCandidature = -1; }, ChampManquant::Secteur,
+         {QStringLiteral("Vous devez tout d'abord sélectionner le secteur recherché.")}},
+        {[](Candidature &c) { c.TypeCandidature = -1; }, ChampManquant::TypeCandidature,
+         {QStringLiteral("Vous devez tout d'abord sélectionner le type de candidature.")}},
+        {[](Candidature &c) { c.Experience1 = -1; }, ChampManquant::Experience1,
+         {QStringLiteral("Vous devez tout d'abord sélectionner"),
+          QStringLiteral("une expérience en adéquation avec le poste.")}},
+    };
+    generator = LetterGenerator(work);
+    for (const Case &c : cases) {
+        Candidature request = candidature;
+        c.spoil(request);
+        document.setPlainText(QStringLiteral("lettre précédente"));
+        const ResultatGeneration result = generator.generer(request, profile, document);
+        EXPECT_EQ(result.etat, Etat::Incomplete);
+        EXPECT_EQ(result.champ, c.champ);
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(document.toPlainText(), QStringLiteral("lettre précédente"));
+        // The markers are filled all the same.
+        for (const QString *field : {&request.RefOffre, &request.IntituleOffre,
+                                     &request.OffrePublieeSur, &request.NomPrecContact})
+            EXPECT_EQ(*field, kMarqueur);
+        EXPECT_EQ(request.Societe.isEmpty(), c.champ == ChampManquant::Societe); // not normalised
+    }
+    EXPECT_FALSE(QFileInfo::exists(work));
+}
+
+TEST_F(LetterTest, UnreadableTemplateOrNoCandidateEndsWithAMessageAndCleansUp)
+{
+    generator = LetterGenerator(work);
+    // The embedded library alone: most templates are not there to be read.
+    candidature.TypeCandidature = 1;
+    ResultatGeneration result = generator.generer(candidature, profile, document);
+    if (!result.reussie()) {
+        EXPECT_EQ(result.etat, Etat::Echouee);
+        ASSERT_EQ(result.message.size(), 1);
+        EXPECT_TRUE(result.message.first().startsWith(QStringLiteral("Impossible de lire le modèle")));
+        EXPECT_FALSE(QFileInfo::exists(work));
+        EXPECT_FALSE(generator.generationEnCours());
+    }
+
+    // An index that offers nothing.
+    testsupport::writeStandInLibrary(work, kBody);
+    testsupport::writeFile(TemplateLibrary::cheminIndex(work, 5),
+                           "[GENERAL]\r\nNombreDeTemplates=0\r\n");
+    result = generator.generer(candidature, profile, document);
+    EXPECT_EQ(result.etat, Etat::Echouee);
+    EXPECT_EQ(result.message,
+              QStringList{QStringLiteral("Aucun modèle de la bibliothèque ne convient au "
+                                         "paragraphe 5 de cette candidature.")});
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_FALSE(generator.generationEnCours());
+}
+
+TEST_F(LetterTest, PressDuringAGenerationIsIgnored)
+{
+    struct Reentering : GenerationProgress
+    {
+        LetterGenerator *generator = nullptr;
+        Candidature *candidature = nullptr;
+        Profile *profile = nullptr;
+        QList<Etat> seen;
+        void progression() override
+        {
+            if (seen.isEmpty()) {
+                QTextDocument other;
+                seen << generator->generer(*candidature, *profile, other).etat;
+            }
+        }
+    } reentering;
+    generator = LetterGenerator(work);
+    reentering.generator = &generator;
+    reentering.candidature = &candidature;
+    reentering.profile = &profile;
+    generator.setProgress(&reentering);
+    ASSERT_TRUE(generate().reussie());
+    EXPECT_EQ(reentering.seen, QList<Etat>{Etat::DejaEnCours});
+}
+
+TEST_F(LetterTest, SameSeedSameLetterAndEachPressReplacesTheLetter)
+{
+    generator = LetterGenerator(work);
+    generator.setSeed(11);
+    ASSERT_TRUE(generate().reussie());
+    const QString first = document.toPlainText();
+    ASSERT_TRUE(generate().reussie());
+    EXPECT_EQ(document.toPlainText(), first);
+    EXPECT_EQ(LetterSurface(&document).paragraphCount(), 26);
+}

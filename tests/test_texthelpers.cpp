@@ -1,1 +1,467 @@
+#include "generation/plumoerror.h"
+#include "generation/selection.h"
+#include "generation/texthelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// ChangerCasse and the ASCII case conversions
+
+struct CaseCase
+{
+    const char16_t *text;
+    int mode;
+    bool dropStop;
+    const char16_t *expected;
+};
+
+const CaseCase kCaseCases[] = {
+    // Mode 0: first letter up, the rest untouched.
+    {u"paris", 0, false, u"Paris"},
+    {u"école", 0, false, u"école"}, // é is not an ASCII letter
+    {u"paris.", 0, false, u"Paris."},
+    {u"paris.", 0, true, u"Paris"},
+    {u"jEAN-pierre", 0, false, u"JEAN-pierre"},
+    {u"a", 0, false, u"A"},
+    // Mode 1: first letter down, the rest untouched.
+    {u"J'AI FINI.", 1, true, u"j'AI FINI"},
+    {u"Un stage..", 1, true, u"un stage."}, // one full stop only
+    {u"Été", 1, false, u"Été"},
+    {u".", 1, true, u""},
+    {u"Fin. ", 1, true, u"fin. "}, // the last character is a space
+    {u"Fin…", 1, true, u"fin…"},   // an ellipsis is not a full stop
+    // Mode 2: first letter up, the rest down.
+    {u"dUPONT", 2, false, u"Dupont"},
+    {u"ÀBC", 2, false, u"Àbc"},
+    // Mode 3: everything down.
+    {u"PARIS.", 3, true, u"paris"},
+    {u"ÉCOLE Paris", 3, false, u"École paris"},
+    // Mode 4: everything up, ASCII letters only.
+    {u"dupont-é", 4, false, u"DUPONT-é"},
+    {u"straße ÿ", 4, false, u"STRAßE ÿ"},
+    // Other modes leave the text alone, but the final stop still goes.
+    {u"dUPONT", 5, false, u"dUPONT"},
+    {u"dUPONT", -1, false, u"dUPONT"},
+    {u"paris.", 7, true, u"paris"},
+    // An empty text stays empty whatever the mode.
+    {u"", 0, true, u""},
+    {u"", 2, false, u""},
+    {u"", 4, true, u""},
+    {u"", 9, true, u""},
+};
+
+TEST(ChangerCasse, AppliesModeToFirstLetterAndRest)
+{
+    for (const CaseCase &c : kCaseCases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(testing::Message() << text.toStdString() << " mode " << c.mode
+                                        << (c.dropStop ? " dropStop" : ""));
+        EXPECT_EQ(ChangerCasse(text, c.mode, c.dropStop), QString::fromUtf16(c.expected));
+    }
+}
+
+TEST(AsciiCase, ConvertsOnlyTheTwentySixLetters)
+{
+    const struct
+    {
+        const char16_t *text;
+        const char16_t *upper;
+        const char16_t *lower;
+    } cases[] = {
+        {u"", u"", u""},
+        {u"abc XYZ 09", u"ABC XYZ 09", u"abc xyz 09"},
+        {u"àéîõüÿœ", u"àéîõüÿœ", u"àéîõüÿœ"},
+        {u"ÀÉÎÕÜŸŒ", u"ÀÉÎÕÜŸŒ", u"ÀÉÎÕÜŸŒ"},
+        {u"Straße-Été", u"STRAßE-ÉTé", u"straße-Été"},
+        {u"@[`{", u"@[`{", u"@[`{"}, // the neighbours of A-Z and a-z
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(asciiUpper(text), QString::fromUtf16(c.upper));
+        EXPECT_EQ(asciiLower(text), QString::fromUtf16(c.lower));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Contient
+
+TEST(Contient, FindsNonEmptyCaseSensitiveSubstrings)
+{
+    const struct
+    {
+        const char16_t *text;
+        const char16_t *sought;
+        bool expected;
+    } cases[] = {
+        {u"Profile_Exemple", u"Profile_", true},
+        {u"Profile_Exemple", u"Exemple", true},
+        {u"Profile_Exemple", u"Profile_Exemple", true},
+        {u"Profile_Exemple", u"profile_", false}, // case matters
+        {u"Profile_", u"Profile_Exemple", false}, // longer than the text
+        {u"Profile_Exemple", u"", false},
+        {u"", u"", false},
+        {u"", u"a", false},
+        {u"École", u"É", true},
+        {u"École", u"é", false},
+        {u"a b", u"a  b", false},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        const QString sought = QString::fromUtf16(c.sought);
+        SCOPED_TRACE(text.toStdString() + " / " + sought.toStdString());
+        EXPECT_EQ(Contient(text, sought), c.expected);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// CompterChamps and ExtraireChamp
+
+TEST(CompterChamps, CountsEveryFieldIncludingEmptyOnes)
+{
+    const struct
+    {
+        const char16_t *text;
+        char16_t separator;
+        int expected;
+    } cases[] = {
+        {u"1,2,3", u',', 3},
+        {u"", u',', 0},
+        {u"7", u',', 1},
+        {u",", u',', 2},
+        {u"1,,2", u',', 3},
+        {u",1", u',', 2},
+        {u"5,", u',', 2},
+        {u",,5,6", u',', 4},
+        {u"1;2,3", u';', 2},
+        {u"1,2,3", u';', 1},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(CompterChamps(text, QChar(c.separator)), c.expected);
+    }
+}
+
+TEST(ExtraireChamp, NumbersOnlyTheNonEmptyFields)
+{
+    const struct
+    {
+        const char16_t *text;
+        int n;
+        char16_t separator;
+        const char16_t *expected;
+    } cases[] = {
+        {u"1,2,3", 1, u',', u"1"},
+        {u"1,2,3", 2, u',', u"2"},
+        {u"1,2,3", 3, u',', u"3"},
+        {u"1,2,3", 4, u',', u""},
+        {u",,5,6", 1, u',', u"5"},
+        {u",,5,6", 2, u',', u"6"},
+        {u",,5,6", 3, u',', u""},
+        {u"1,,2", 2, u',', u"2"},
+        {u"1,,2", 3, u',', u""},
+        {u"5,", 1, u',', u"5"},
+        {u"5,", 2, u',', u""},
+        {u"5,,,", 3, u',', u""},
+        {u",", 1, u',', u""},
+        {u",,,", 2, u',', u""},
+        {u"", 1, u',', u""},
+        {u"07,7", 1, u',', u"07"},
+        {u"07,7", 2, u',', u"7"},
+        {u"a b,c", 1, u',', u"a b"},
+        {u"12;34,5", 2, u';', u"34,5"},
+        {u"x", 1, u',', u"x"},
+        // A field number below 1 names no field; none of these may loop.
+        {u"1,2", 0, u',', u""},
+        {u"1,2", -1, u',', u""},
+        {u"5,", -1, u',', u""},
+        {u",,,", -3, u',', u""},
+        {u"", -1, u',', u""},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(testing::Message() << text.toStdString() << " field " << c.n);
+        EXPECT_EQ(ExtraireChamp(text, c.n, QChar(c.separator)), QString::fromUtf16(c.expected));
+    }
+}
+
+// The template selection reads index lists by splitting once and skipping
+// empty parts. That must be the same as reading fields 1..CompterChamps with
+// ExtraireChamp: the non-empty fields in order, then empty texts.
+const char16_t *const kTrickyLists[] = {
+    u"",      u",",     u",,",     u"1,,2",  u",,5,6", u"5,",
+    u"07,7",  u"1,2,3", u" 1, 2",  u"12,1,21,2", u"3,,,", u"a",
+    u",7,",   u"1,1,2",
+};
+
+TEST(ListFields, ExtraireChampUpToCompterChampsMatchesNonEmptySplit)
+{
+    for (const char16_t *raw : kTrickyLists) {
+        const QString list = QString::fromUtf16(raw);
+        SCOPED_TRACE(list.toStdString());
+        const QStringList split = list.split(u',', Qt::SkipEmptyParts);
+        const int count = CompterChamps(list, u',');
+        ASSERT_GE(count, split.size());
+        for (int n = 1; n <= count; ++n) {
+            SCOPED_TRACE(testing::Message() << "field " << n);
+            EXPECT_EQ(ExtraireChamp(list, n, u','), split.value(n - 1));
+        }
+    }
+}
+
+TEST(ListFields, KeepAndExcludeAgreeWithFieldByFieldReading)
+{
+    const QStringList candidates = {
+        QStringLiteral("1"),  QStringLiteral("2"),  QStringLiteral("3"),  QStringLiteral("5"),
+        QStringLiteral("6"),  QStringLiteral("7"),  QStringLiteral("07"), QStringLiteral("12"),
+        QStringLiteral("21"), QStringLiteral("a"),  QStringLiteral(" 1"), QStringLiteral(" 2"),
+    };
+    for (const char16_t *raw : kTrickyLists) {
+        const QString list = QString::fromUtf16(raw);
+        SCOPED_TRACE(list.toStdString());
+
+        QSet<QString> listed;
+        for (int n = 1; n <= CompterChamps(list, u','); ++n)
+            listed.insert(ExtraireChamp(list, n, u','));
+        QStringList expectedKept;
+        QStringList expectedExcluded;
+        for (const QString &c : candidates)
+            (listed.contains(c) ? expectedKept : expectedExcluded) << c;
+
+        QStringList kept = candidates;
+        GarderTemplates(list, kept);
+        EXPECT_EQ(kept, expectedKept);
+
+        QStringList excluded = candidates;
+        ExclureTemplates(list, excluded);
+        EXPECT_EQ(excluded, expectedExcluded);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// dateEnFrancais
+
+TEST(DateEnFrancais, WritesDayMonthNameAndYear)
+{
+    const struct
+    {
+        QDate date;
+        const char16_t *expected;
+    } cases[] = {
+        {QDate(2026, 12, 13), u"13 décembre 2026"},
+        {QDate(2026, 8, 1), u"1 août 2026"},
+        {QDate(2026, 2, 1), u"1 février 2026"},
+        {QDate(2024, 2, 29), u"29 février 2024"},
+        {QDate(2025, 1, 9), u"9 janvier 2025"},
+        {QDate(2025, 3, 31), u"31 mars 2025"},
+        {QDate(2025, 4, 2), u"2 avril 2025"},
+        {QDate(2025, 5, 8), u"8 mai 2025"},
+        {QDate(2025, 6, 21), u"21 juin 2025"},
+        {QDate(2025, 7, 14), u"14 juillet 2025"},
+        {QDate(2025, 9, 30), u"30 septembre 2025"},
+        {QDate(2025, 10, 10), u"10 octobre 2025"},
+        {QDate(2025, 11, 11), u"11 novembre 2025"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(dateEnFrancais(c.date), QString::fromUtf16(c.expected));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// DossierTemp
+
+// Sets or clears an environment variable for one test and puts the old
+// value back afterwards.
+class ScopedEnv
+{
+public:
+    explicit ScopedEnv(const char *name) : m_name(name)
+    {
+        if (qEnvironmentVariableIsSet(name))
+            m_saved = qgetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (m_saved)
+            qputenv(m_name, *m_saved);
+        else
+            qunsetenv(m_name);
+    }
+    void set(const QString &value) { qputenv(m_name, QFile::encodeName(value)); }
+    void unset() { qunsetenv(m_name); }
+
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    const char *m_name;
+    std::optional<QByteArray> m_saved;
+};
+
+mode_t permissions(const QString &path)
+{
+    struct stat info {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info.st_mode & 07777;
+}
+
+class DossierTempTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_systemTemp.isValid());
+        m_tmpdir.set(m_systemTemp.path());
+        m_runtime.unset();
+    }
+
+    // The folder used when XDG_RUNTIME_DIR is not set.
+    QString fallbackFolder() const
+    {
+        return QFileInfo(m_systemTemp.path()).canonicalFilePath()
+            + QStringLiteral("/PlumoVita-%1").arg(::getuid());
+    }
+
+    ScopedEnv m_runtime{"XDG_RUNTIME_DIR"};
+    ScopedEnv m_tmpdir{"TMPDIR"};
+    QTemporaryDir m_systemTemp;
+};
+
+TEST_F(DossierTempTest, UsesRuntimeFolderWithOneTrailingSlash)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    for (const QString &value : {runtime.path(), runtime.path() + u'/'}) {
+        SCOPED_TRACE(value.toStdString());
+        m_runtime.set(value);
+        EXPECT_EQ(DossierTemp(), runtime.path() + u'/');
+    }
+    EXPECT_FALSE(QFileInfo::exists(fallbackFolder()));
+}
+
+TEST_F(DossierTempTest, EmptyRuntimeVariableCountsAsUnset)
+{
+    m_runtime.set(QString());
+    EXPECT_EQ(DossierTemp(), fallbackFolder() + u'/');
+}
+
+TEST_F(DossierTempTest, CreatesPrivateFolderUnderSystemTemp)
+{
+    const QString expected = fallbackFolder() + u'/';
+    EXPECT_EQ(DossierTemp(), expected);
+    EXPECT_TRUE(QFileInfo(fallbackFolder()).isDir());
+    EXPECT_EQ(permissions(fallbackFolder()), mode_t(0700));
+
+    // A second call finds the folder it made and accepts it.
+    EXPECT_EQ(DossierTemp(), expected);
+}
+
+TEST_F(DossierTempTest, ClosesAnExistingFolderOfOursToOthers)
+{
+    const QByteArray native = QFile::encodeName(fallbackFolder());
+    ASSERT_EQ(::mkdir(native.constData(), 0700), 0);
+    ASSERT_EQ(::chmod(native.constData(), 0777), 0);
+
+    EXPECT_EQ(DossierTemp(), fallbackFolder() + u'/');
+    EXPECT_EQ(permissions(fallbackFolder()), mode_t(0700));
+}
+
+enum class Place { Runtime, Fallback };
+enum class Impostor { SymlinkToFolder, DanglingSymlink, File, Missing };
+
+TEST_F(DossierTempTest, RefusesWhatIsNotARealFolder)
+{
+    const struct
+    {
+        Place place;
+        Impostor impostor;
+    } cases[] = {
+        {Place::Fallback, Impostor::SymlinkToFolder},
+        {Place::Fallback, Impostor::DanglingSymlink},
+        {Place::Fallback, Impostor::File},
+        {Place::Runtime, Impostor::SymlinkToFolder},
+        {Place::Runtime, Impostor::DanglingSymlink},
+        {Place::Runtime, Impostor::File},
+        {Place::Runtime, Impostor::Missing},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "place " << int(c.place) << " impostor "
+                                        << int(c.impostor));
+        QTemporaryDir scratch;
+        ASSERT_TRUE(scratch.isValid());
+        // A folder the link points to, open to everyone: it must stay so.
+        const QString target = scratch.filePath(QStringLiteral("target"));
+        ASSERT_TRUE(QDir().mkdir(target));
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0755), 0);
+
+        const QString path = c.place == Place::Fallback
+            ? fallbackFolder()
+            : scratch.filePath(QStringLiteral("runtime"));
+        switch (c.impostor) {
+        case Impostor::SymlinkToFolder:
+            ASSERT_TRUE(QFile::link(target, path));
+            break;
+        case Impostor::DanglingSymlink:
+            ASSERT_TRUE(QFile::link(scratch.filePath(QStringLiteral("nowhere")), path));
+            break;
+        case Impostor::File: {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            break;
+        }
+        case Impostor::Missing:
+            break;
+        }
+        if (c.place == Place::Runtime)
+            m_runtime.set(path);
+        else
+            m_runtime.unset();
+
+        EXPECT_THROW(DossierTemp(), PlumoError);
+        EXPECT_EQ(permissions(target), mode_t(0755));
+        EXPECT_FALSE(QFileInfo::exists(scratch.filePath(QStringLiteral("nowhere"))));
+
+        QFile::remove(fallbackFolder());
+    }
+}
+
+TEST_F(DossierTempTest, RefusesAFolderOwnedBySomeoneElse)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString runtime = scratch.filePath(QStringLiteral("runtime"));
+    const uid_t stranger = ::getuid() == 65534 ? 65533 : 65534;
+    for (const QString &path : {fallbackFolder(), runtime}) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray native = QFile::encodeName(path);
+        ASSERT_EQ(::mkdir(native.constData(), 0700), 0);
+        if (::chown(native.constData(), stranger, gid_t(-1)) != 0)
+            GTEST_SKIP() << "only the superuser can give a folder away";
+        if (path == runtime)
+            m_runtime.set(runtime);
+        EXPECT_THROW(DossierTemp(), PlumoError);
+    }
+}
+
+} // namespace
