@@ -1,1 +1,281 @@
+#include "generation/selection.h"
+#include "generation/templatelibrary.h"
+#include "mainwindow/candidature.h"
+#include "profiles/profile.h"
+#include "profiles/profilestore.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
+
+using testsupport::TempFolder;
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    bool crashed = true;
+    QString out;
+    QString err;
+
+    QStringList errLines() const { return err.split(u'\n', Qt::SkipEmptyParts); }
+};
+
+// Runs the tool with its own private folders: nothing of the user's is read.
+class CliTest : public ::testing::Test
+{
+protected:
+    CliRun run(const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(PLUMOVITA_CLI), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        CliRun r;
+        r.exitCode = process.exitCode();
+        r.crashed = process.exitStatus() != QProcess::NormalExit;
+        r.out = QString::fromUtf8(process.readAllStandardOutput());
+        r.err = QString::fromUtf8(process.readAllStandardError());
+        return r;
+    }
+
+    // A whole stand-in library where the tool will look for it, so that any
+    // draw can be read (files already there are used as they are).
+    void provideLibrary()
+    {
+        testsupport::writeStandInLibrary(runtime.path() + QStringLiteral("PlumoVita/"),
+                                         QStringLiteral("___SOCIETE___ ___SECTEUR___."));
+    }
+
+    QString settingsWith(const Profile &profile)
+    {
+        const QString path = config.path() + QStringLiteral("essai.ini");
+        ProfileStore(path).SauvegarderProfile(profile);
+        return path;
+    }
+
+    TempFolder runtime;
+    TempFolder config;
+};
+
+// "paragraphe N : c1 c2 -> t" -> (N, candidates, t)
+struct Explained
+{
+    int paragraphe = 0;
+    QStringList candidats;
+    QString choisi;
+};
+
+QList<Explained> explained(const CliRun &r)
+{
+    static const QRegularExpression line(QStringLiteral("^paragraphe (\\d) : ([\\d ]+) -> (\\d+)$"));
+    QList<Explained> result;
+    for (const QString &text : r.errLines()) {
+        const QRegularExpressionMatch m = line.match(text);
+        if (m.hasMatch())
+            result.append({m.captured(1).toInt(), m.captured(2).split(u' '), m.captured(3)});
+    }
+    return result;
+}
+
+} // namespace
+
+TEST_F(CliTest, HelpListsEveryOption)
+{
+    const CliRun r = run({QStringLiteral("--aide")});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char *option : {"--parametres", "--profil", "--type", "--secteur", "--experience1",
+                               "--experience2", "--societe", "--taille", "--titre", "--destinataire",
+                               "--contact", "--nom-contact", "--service", "--ref", "--intitule",
+                               "--publication", "--exemple", "--graine", "--expliquer",
+                               "--extraire", "--aide"})
+        EXPECT_TRUE(r.out.contains(QString::fromLatin1(option) + u' ')) << option;
+}
+
+TEST_F(CliTest, BadInputGetsOneFrenchLineAndAFailure)
+{
+    const QString folderAsFile = config.path() + QStringLiteral("dossier.ini");
+    QDir().mkpath(folderAsFile);
+    const QString settings = settingsWith(testsupport::fullProfile());
+    struct Case
+    {
+        QStringList arguments;
+        const char16_t *message;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--inconnue")}, u"Option inconnue « --inconnue » (voir --aide)."},
+        {{QStringLiteral("--exemple"), QStringLiteral("--secteur"), QStringLiteral("91")},
+         u"La position 91 n'existe pas dans la liste de --secteur (de 0 à 90)."},
+        {{QStringLiteral("--exemple"), QStringLiteral("--experience2"), QStringLiteral("4")},
+         u"La position 4 n'existe pas dans la liste de --experience2 (de 0 à 3)."},
+        {{QStringLiteral("--exemple"), QStringLiteral("--type"), QStringLiteral("Stage")},
+         u"« Stage » ne figure pas dans la liste de --type."},
+        {{QStringLiteral("--exemple"), QStringLiteral("--graine")},
+         u"L'option --graine attend une valeur N."},
+        {{QStringLiteral("--graine"), QStringLiteral("douze")},
+         u"La graine « douze » n'est pas un nombre entier positif."},
+        {{QStringLiteral("--parametres"), config.path() + QStringLiteral("absent.ini")},
+         u"Le fichier de paramètres « %1absent.ini » est introuvable."},
+        {{QStringLiteral("--parametres"), settings, QStringLiteral("--profil"), QStringLiteral("Personne")},
+         u"Le profil « Personne » est introuvable dans « %2 »."},
+        {{QStringLiteral("--parametres"), folderAsFile},
+         u"Impossible de lire le fichier de paramètres « %3 »."},
+        {{}, u"Aucun dernier profil utilisé dans « %4PlumoVita/PlumoVita.ini » : indiquez le profil "
+             u"avec --profil NOM."},
+    };
+    for (const Case &c : cases) {
+        const QString message = QString::fromUtf16(c.message)
+                                    .replace(QStringLiteral("%1"), config.path())
+                                    .replace(QStringLiteral("%2"), settings)
+                                    .replace(QStringLiteral("%3"), folderAsFile)
+                                    .replace(QStringLiteral("%4"), config.path());
+        SCOPED_TRACE(message.toStdString());
+        const CliRun r = run(c.arguments);
+        EXPECT_FALSE(r.crashed);
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_EQ(r.errLines(), QStringList{message});
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+}
+
+TEST_F(CliTest, SameChecksAsTheGenerateButton)
+{
+    const CliRun noCompany = run({QStringLiteral("--exemple"), QStringLiteral("--societe="),
+                               QStringLiteral("--secteur"), QStringLiteral("Banque")});
+    EXPECT_EQ(noCompany.exitCode, 1);
+    EXPECT_EQ(noCompany.errLines(),
+              QStringList{QStringLiteral("Vous devez tout d'abord saisir le nom de la société ciblée.")});
+
+    Profile profile = testsupport::fullProfile();
+    const QString settings = settingsWith(profile);
+    const CliRun noExperience = run({QStringLiteral("--parametres"), settings, QStringLiteral("--type"),
+                                  QStringLiteral("0"), QStringLiteral("--secteur"),
+                                  QStringLiteral("marketing"), QStringLiteral("--societe"),
+                                  QStringLiteral("Orange")});
+    EXPECT_EQ(noExperience.exitCode, 1);
+    EXPECT_EQ(noExperience.errLines(),
+              QStringList{QStringLiteral("Vous devez tout d'abord sélectionner une expérience en "
+                                         "adéquation avec le poste.")});
+}
+
+TEST_F(CliTest, ExtractWritesTheLibraryTreeAndKeepsIt)
+{
+    const QString target = config.path() + QStringLiteral("bibliotheque");
+    const CliRun r = run({QStringLiteral("--extraire"), target});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    for (const auto &p : TemplateLibrary::kParagraphes) {
+        EXPECT_EQ(testsupport::readFile(TemplateLibrary::cheminIndex(target + u'/', p.numero)),
+                  TemplateLibrary::ressource(QStringLiteral("Paragraphe%1").arg(p.numero)));
+    }
+    EXPECT_EQ(testsupport::readFile(target + QStringLiteral("/Textes/Paragraphe1/37.txt")),
+              TemplateLibrary::ressource(QStringLiteral("1_37")));
+}
+
+TEST_F(CliTest, ExplainsTheCandidatesOfTheRealIndex)
+{
+    provideLibrary();
+    const Profile profile = testsupport::fullProfile();
+    const QString settings = settingsWith(profile);
+    struct Case
+    {
+        QStringList options;
+        void (*apply)(Candidature &, Profile &);
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--type"), QStringLiteral("1"), QStringLiteral("--experience2"), QStringLiteral("0")},
+         [](Candidature &c, Profile &) { c.TypeCandidature = 1; c.Experience2 = 0; }},
+        {{QStringLiteral("--service"), QStringLiteral("achats"), QStringLiteral("--contact"), QStringLiteral("7"),
+          QStringLiteral("--titre"), QStringLiteral("M."), QStringLiteral("--taille"), QStringLiteral("2")},
+         [](Candidature &c, Profile &) { c.Service = QStringLiteral("achats"); c.PrecedentContact = 7;
+                                          c.TitreDestinataire = 1; c.TailleSociete = 2; }},
+        {{QStringLiteral("--type"), QStringLiteral("Réponse à l'offre XXXXXXXX par E-Mail"),
+          QStringLiteral("--experience1"), QStringLiteral("3"), QStringLiteral("--contact"),
+          QStringLiteral("Conversation téléphonique"), QStringLiteral("--taille"), QStringLiteral("1")},
+         [](Candidature &c, Profile &) { c.TypeCandidature = 3; c.Experience1 = 3; c.PrecedentContact = 1;
+                                          c.TailleSociete = 1; }},
+        {{QStringLiteral("--experience1"), QStringLiteral("1"), QStringLiteral("--experience2"),
+          QStringLiteral("2"), QStringLiteral("--contact"), QStringLiteral("5")},
+         [](Candidature &c, Profile &) { c.Experience1 = 1; c.Experience2 = 2; c.PrecedentContact = 5; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        provideLibrary();
+        QStringList arguments = {QStringLiteral("--parametres"), settings, QStringLiteral("--expliquer"),
+                                 QStringLiteral("--type"), QStringLiteral("0"), QStringLiteral("--secteur"),
+                                 QStringLiteral("52"), QStringLiteral("--experience1"), QStringLiteral("0"),
+                                 QStringLiteral("--societe"), QStringLiteral("orange")};
+        arguments += c.options;
+        const CliRun r = run(arguments);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+        // The same request, computed here on the real index files.
+        Profile p = profile;
+        Candidature request;
+        request.remplirExperiences(p);
+        request.TypeCandidature = 0;
+        request.Secteur = 52;
+        request.Experience1 = 0;
+        c.apply(request, p);
+        TempFolder index;
+        ExtraireTemplates(index.path());
+        const QList<Explained> lines = explained(r);
+        ASSERT_EQ(lines.size(), 4) << r.err.toStdString();
+        const int paragraphs[] = {1, 2, 4, 5};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(lines.at(i).paragraphe, paragraphs[i]);
+            EXPECT_EQ(lines.at(i).candidats,
+                      ConstruireListeTemplatesPotentiels(paragraphs[i], index.path(), request, p));
+            EXPECT_TRUE(lines.at(i).candidats.contains(lines.at(i).choisi));
+            if (paragraphs[i] == 1 && request.Experience2 >= 0
+                && request.texteExperience1() == request.texteExperience2())
+                request.Experience2 = -1; // the expansion of paragraph 1 drops a repeated entry
+        }
+    }
+}
+
+TEST_F(CliTest, PrintsTheLetterOneLinePerParagraph)
+{
+    provideLibrary();
+    Profile profile = testsupport::fullProfile();
+    const QString settings = settingsWith(profile); // also the last profile used
+    const QStringList arguments = {QStringLiteral("--parametres"), settings, QStringLiteral("--type"),
+                                   QStringLiteral("0"), QStringLiteral("--secteur"), QStringLiteral("Banque"),
+                                   QStringLiteral("--experience1"), profile.MemoPrecMissions1,
+                                   QStringLiteral("--societe"), QStringLiteral("orange"),
+                                   QStringLiteral("--graine"), QStringLiteral("4")};
+    const CliRun first = run(arguments);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const QStringList lines = first.out.split(u'\n');
+    ASSERT_EQ(lines.size(), 27); // 26 lines, then the final line end
+    EXPECT_EQ(lines.at(0), QStringLiteral("Jean Martin"));
+    EXPECT_EQ(lines.at(6), QStringLiteral("ORANGE"));
+    EXPECT_EQ(lines.at(12), QStringLiteral("Objet: Candidature spontanée"));
+    EXPECT_TRUE(lines.at(16).endsWith(QStringLiteral(" Orange bancaire."))) << lines.at(16).toStdString();
+
+    provideLibrary();
+    EXPECT_EQ(run(arguments).out, first.out); // a fixed seed repeats the letter
+}
+
+TEST_F(CliTest, DemonstrationLetterNeedsNoSettingsFile)
+{
+    provideLibrary();
+    const CliRun r = run({QStringLiteral("--exemple"), QStringLiteral("--expliquer")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Paul Durand\n15 rue de la République, 13000 Marseille\n")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\nFRANCE TELECOM\nDirection des ressources humaines\n")));
+    const QList<Explained> lines = explained(r);
+    ASSERT_EQ(lines.size(), 4);
+    // Spontaneous, no service, no contact, international: paragraph 1 keeps
+    // the spontaneous templates that name no service and no earlier contact.
+    EXPECT_EQ(lines.at(0).candidats.join(u' '),
+              QStringLiteral("37 40 41 56 59 60 63 65 66 69 70 73 76 135 136 137 138 145 146 147 148 "
+                             "155 156 157 158 165 166 167 168 175 176 177 178"));
+}
