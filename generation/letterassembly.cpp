@@ -127,7 +127,7 @@ QString calculerObjetLettre(const Candidature &c)
 LetterGenerator::LetterGenerator(QString workFolder)
     : m_workFolder(std::move(workFolder))
 {
-    if (!m_workFolder.endsWith(u'/'))
+    if (!m_workFolder.isEmpty() && !m_workFolder.endsWith(u'/'))
         m_workFolder += u'/';
 }
 
@@ -148,6 +148,9 @@ ResultatGeneration LetterGenerator::generer(Candidature &c, Profile &p, QTextDoc
 
     const QString previousDirectory = QDir::currentPath();
     try {
+        if (m_workFolder.isEmpty() || QDir::isRelativePath(m_workFolder))
+            throw PlumoError(QStringLiteral("Le dossier de travail « %1 » n'est pas un chemin absolu.")
+                                 .arg(m_workFolder));
         if (!QFileInfo(m_workFolder).isDir() && !QDir().mkdir(m_workFolder)) {
             throw PlumoError(QStringLiteral("Impossible de créer le dossier de travail « %1 ».")
                                  .arg(m_workFolder));
@@ -156,9 +159,13 @@ ResultatGeneration LetterGenerator::generer(Candidature &c, Profile &p, QTextDoc
                           m_source ? *m_source : EmbeddedTemplates::instance());
         ecrireLettre(c, p, document);
     } catch (const PlumoError &error) {
-        // Nothing of the failed generation is left behind on disk.
+        // Nothing of the failed generation is left behind on disk: the
+        // library goes, then the work folder if nothing else is in it.
         QDir::setCurrent(previousDirectory);
-        SupprimerDossier(m_workFolder);
+        if (!m_workFolder.isEmpty() && !QDir::isRelativePath(m_workFolder)) {
+            SupprimerDossier(TemplateLibrary::dossierTextes(m_workFolder));
+            QDir().rmdir(m_workFolder);
+        }
         return {Etat::Echouee, ChampManquant::Aucun, {error.message()}};
     }
     return {};

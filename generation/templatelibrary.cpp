@@ -52,11 +52,6 @@ QByteArray ressource(const QString &nom)
     return res.isValid() ? res.uncompressedData() : QByteArray();
 }
 
-bool ressourceExiste(const QString &nom)
-{
-    return resourceFor(nom).isValid();
-}
-
 } // namespace TemplateLibrary
 
 QByteArray EmbeddedTemplates::item(const QString &nom) const

@@ -34,7 +34,6 @@ QString cheminTemplate(const QString &folder, int paragraphe, const QString &num
 // The bytes of an embedded item ("Paragraphe1", "1_37"; names match without
 // regard to case). Empty when the program does not carry that item.
 QByteArray ressource(const QString &nom);
-bool ressourceExiste(const QString &nom);
 
 } // namespace TemplateLibrary
 

@@ -1,6 +1,7 @@
 #include "editor/lettersurface.h"
 #include "generation/generationprogress.h"
 #include "generation/letterassembly.h"
+#include "generation/selection.h"
 #include "generation/templatelibrary.h"
 #include "mainwindow/candidature.h"
 #include "profiles/profile.h"
@@ -46,6 +47,7 @@ protected:
     void SetUp() override
     {
         work = folder.path() + QStringLiteral("PlumoVita/");
+        generator = LetterGenerator(work);
         generator.setSeed(7);
         generator.setDate(QDate(2026, 12, 13));
         generator.setProgress(&log);
@@ -105,7 +107,7 @@ protected:
 
     TempFolder folder;
     QString work;
-    LetterGenerator generator{QString()};
+    LetterGenerator generator{QStringLiteral("/nonexistent/")};
     DrawLog log;
     Profile profile;
     Candidature candidature;
@@ -116,10 +118,6 @@ protected:
 
 TEST_F(LetterTest, PostalLetterFollowsTheLayout)
 {
-    generator = LetterGenerator(work);
-    generator.setSeed(7);
-    generator.setDate(QDate(2026, 12, 13));
-    generator.setProgress(&log);
     candidature.TailleSociete = 0;
 
     const ResultatGeneration result = generate();
@@ -183,9 +181,7 @@ TEST_F(LetterTest, PostalLetterFollowsTheLayout)
 
 TEST_F(LetterTest, EmailLetterHasNoHeaderAndSignsWithTheSenderLines)
 {
-    generator = LetterGenerator(work);
     generator.setSeed(3);
-    generator.setProgress(&log);
     candidature.TypeCandidature = 3;
     candidature.TitreDestinataire = 2;
     candidature.NomDestinataire = QStringLiteral("rudido");
@@ -216,8 +212,7 @@ TEST_F(LetterTest, EmailLetterHasNoHeaderAndSignsWithTheSenderLines)
 
 TEST_F(LetterTest, MarkersAreRedWholeWordsOnly)
 {
-    generator = LetterGenerator(work);
-    generator.setProgress(&log);
+    generator.setSeed(std::nullopt);
     candidature.TypeCandidature = 1;
     candidature.TitreDestinataire = 1;
     candidature.PrecedentContact = 3; // "notre rencontre au forum XXXXXXXX"
@@ -259,7 +254,6 @@ TEST_F(LetterTest, RecipientLineAndSalutation)
         {3, u"Léa Nuñez", 0, u"A l'attention de Mlle. Léa Nuñez", u"Mademoiselle,"},
         {0, u"Oublié", 2, u"Direction des ressources humaines", u"Madame, monsieur"},
     };
-    generator = LetterGenerator(work);
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.recipient).toStdString());
         candidature.TitreDestinataire = c.titre;
@@ -274,7 +268,6 @@ TEST_F(LetterTest, RecipientLineAndSalutation)
 
 TEST_F(LetterTest, CompanyNameCapitalisedInTheFieldUpperCaseInTheHeader)
 {
-    generator = LetterGenerator(work);
     struct Case
     {
         const char16_t *typed;
@@ -343,7 +336,6 @@ TEST_F(LetterTest, MissingInputStopsBeforeAnythingIsWritten)
          {QStringLiteral("Vous devez tout d'abord sélectionner"),
           QStringLiteral("une expérience en adéquation avec le poste.")}},
     };
-    generator = LetterGenerator(work);
     for (const Case &c : cases) {
         Candidature request = candidature;
         c.spoil(request);
@@ -364,7 +356,6 @@ TEST_F(LetterTest, MissingInputStopsBeforeAnythingIsWritten)
 
 TEST_F(LetterTest, UnreadableTemplateOrNoCandidateEndsWithAMessageAndCleansUp)
 {
-    generator = LetterGenerator(work);
     // The embedded library alone: most templates are not there to be read.
     candidature.TypeCandidature = 1;
     ResultatGeneration result = generator.generer(candidature, profile, document);
@@ -389,6 +380,30 @@ TEST_F(LetterTest, UnreadableTemplateOrNoCandidateEndsWithAMessageAndCleansUp)
     EXPECT_FALSE(generator.generationEnCours());
 }
 
+TEST_F(LetterTest, FailedGenerationRemovesOnlyWhatItWrote)
+{
+    testsupport::writeFile(work + QStringLiteral("autre.txt"), "à garder");
+    testsupport::writeStandInLibrary(work, kBody);
+    // A folder where the template file should be: it cannot be read.
+    const QString template1 = TemplateLibrary::cheminTemplate(work, 2, QStringLiteral("1"));
+    ASSERT_TRUE(QFile::remove(template1));
+    ASSERT_TRUE(QDir().mkdir(template1));
+    QByteArray index = "[GENERAL]\r\nNombreDeTemplates=1\r\n[TEXTES]\r\n";
+    for (const QString &key : clesCriteres())
+        index += key.toLatin1() + "=TOUS\r\n";
+    testsupport::writeFile(TemplateLibrary::cheminIndex(work, 2), index);
+    const ResultatGeneration result = generator.generer(candidature, profile, document);
+    EXPECT_EQ(result.etat, Etat::Echouee);
+    ASSERT_EQ(result.message.size(), 1);
+    EXPECT_TRUE(result.message.first().startsWith(QStringLiteral("Impossible de lire le modèle 1 du paragraphe 2")));
+    EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("Textes")));
+    EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("autre.txt")));
+
+    LetterGenerator relative(QStringLiteral("PlumoVita"));
+    EXPECT_EQ(relative.generer(candidature, profile, document).etat, Etat::Echouee);
+    EXPECT_FALSE(relative.generationEnCours());
+}
+
 TEST_F(LetterTest, PressDuringAGenerationIsIgnored)
 {
     struct Reentering : GenerationProgress
@@ -405,7 +420,6 @@ TEST_F(LetterTest, PressDuringAGenerationIsIgnored)
             }
         }
     } reentering;
-    generator = LetterGenerator(work);
     reentering.generator = &generator;
     reentering.candidature = &candidature;
     reentering.profile = &profile;
@@ -416,7 +430,6 @@ TEST_F(LetterTest, PressDuringAGenerationIsIgnored)
 
 TEST_F(LetterTest, SameSeedSameLetterAndEachPressReplacesTheLetter)
 {
-    generator = LetterGenerator(work);
     generator.setSeed(11);
     ASSERT_TRUE(generate().reussie());
     const QString first = document.toPlainText();
