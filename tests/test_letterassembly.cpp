@@ -28,6 +28,8 @@ const QString kBody = QStringLiteral("___SOCIETE___ ___PRECCONTACT___ ___SECTEUR
 struct DrawLog : GenerationProgress
 {
     QMap<int, QString> chosen;
+    int steps = 0;
+    void progression() override { ++steps; }
     void tirage(int paragraphe, const QStringList &, const QString &choisi) override
     {
         chosen[paragraphe] = choisi;
@@ -152,6 +154,8 @@ TEST_F(LetterTest, PostalLetterFollowsTheLayout)
         {QStringLiteral("Jean Martin"), 240, -28},
     });
     EXPECT_EQ(generator.objetLettre(), QStringLiteral("Candidature spontanée"));
+    // 520 steps of extraction, 13 per selection and 2 per expansion.
+    EXPECT_EQ(log.steps, 580);
 
     // "Objet" alone is underlined; all the text is Tahoma 8 points.
     const int objet = int(document.toPlainText().indexOf(QStringLiteral("Objet: ")));
