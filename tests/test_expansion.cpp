@@ -184,15 +184,30 @@ TEST(RemplirTemplate, TypePlaceholdersFollowTheProfileType)
     }
 }
 
+// One template expanded for the test request after a change of its inputs.
+struct ExpansionCase
+{
+    const char *name;
+    const char16_t *modele;
+    void (*setup)(Candidature &, Profile &);
+    const char16_t *expected;
+};
+
+template<std::size_t N>
+void expectExpansions(const ExpansionCase (&cases)[N])
+{
+    for (const ExpansionCase &k : cases) {
+        SCOPED_TRACE(k.name);
+        Profile profile = testsupport::fullProfile();
+        Candidature c = requestFor(profile);
+        k.setup(c, profile);
+        EXPECT_EQ(RemplirTemplate(s(k.modele), c, profile), s(k.expected));
+    }
+}
+
 TEST(RemplirTemplate, ReplacesEachPlaceholderByItsValue)
 {
-    struct Case
-    {
-        const char *name;
-        const char16_t *modele;
-        void (*setup)(Candidature &, Profile &);
-        const char16_t *expected;
-    };
+    using Case = ExpansionCase;
     const auto none = [](Candidature &, Profile &) {};
     const Case cases[] = {
         {"company, every occurrence", u"chez ___SOCIETE___, ___SOCIETE___ recrute", none,
@@ -269,13 +284,7 @@ TEST(RemplirTemplate, ReplacesEachPlaceholderByItsValue)
         {"mixed-case elided token", u"la mission de ___IntituleMission___", none,
          u"la mission d'ingénieur"},
     };
-    for (const Case &k : cases) {
-        SCOPED_TRACE(k.name);
-        Profile profile = testsupport::fullProfile();
-        Candidature c = requestFor(profile);
-        k.setup(c, profile);
-        EXPECT_EQ(RemplirTemplate(s(k.modele), c, profile), s(k.expected));
-    }
+    expectExpansions(cases);
 }
 
 TEST(RemplirTemplate, TextWithoutTokensIsUnchanged)
@@ -290,13 +299,7 @@ TEST(RemplirTemplate, TextWithoutTokensIsUnchanged)
 // replaces; a token that an earlier step handled stays as written.
 TEST(RemplirTemplate, ValuesMeetOnlyTheLaterReplacements)
 {
-    struct Case
-    {
-        const char *name;
-        const char16_t *modele;
-        void (*setup)(Candidature &, Profile &);
-        const char16_t *expected;
-    };
+    using Case = ExpansionCase;
     const Case cases[] = {
         {"company naming the service", u"chez ___SOCIETE___",
          [](Candidature &c, Profile &) { c.Societe = QStringLiteral("___SERVICE___"); },
@@ -332,13 +335,7 @@ TEST(RemplirTemplate, ValuesMeetOnlyTheLaterReplacements)
          },
          u"chez heureuse"},
     };
-    for (const Case &k : cases) {
-        SCOPED_TRACE(k.name);
-        Profile profile = testsupport::fullProfile();
-        Candidature c = requestFor(profile);
-        k.setup(c, profile);
-        EXPECT_EQ(RemplirTemplate(s(k.modele), c, profile), s(k.expected));
-    }
+    expectExpansions(cases);
 }
 
 TEST(RemplirTemplate, MakesTwoProgressSteps)

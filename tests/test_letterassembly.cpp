@@ -76,6 +76,22 @@ protected:
                  CandidatureLists::precedentsContactsHidden().at(candidature.PrecedentContact));
     }
 
+    // The four paragraphs, each followed by an empty line, and one more.
+    QList<Line> bodyLines() const
+    {
+        return {
+            {paragraph(1), 28, -28},
+            {QString(), 28, -28},
+            {paragraph(2), 28, -28},
+            {QString(), 28, -28},
+            {paragraph(4), 28, -28},
+            {QString(), 28, -28},
+            {paragraph(5), 28, -28},
+            {QString(), 28, -28},
+            {QString(), 28, -28},
+        };
+    }
+
     void expectLayout(const QList<Line> &lines)
     {
         LetterSurface surface(&document);
@@ -125,7 +141,7 @@ TEST_F(LetterTest, PostalLetterFollowsTheLayout)
     const ResultatGeneration result = generate();
     ASSERT_TRUE(result.reussie()) << result.message.join(u' ').toStdString();
     EXPECT_EQ(candidature.Societe, QStringLiteral("Dupont sa"));
-    expectLayout({
+    QList<Line> lines = {
         {QStringLiteral("Jean Martin"), 0},
         {QStringLiteral("3 place Bellecour, 69002 Lyon"), 0},
         {QStringLiteral("06 11 22 33 44"), 0},
@@ -142,17 +158,10 @@ TEST_F(LetterTest, PostalLetterFollowsTheLayout)
         {QString(), 0},
         {QStringLiteral("Madame, monsieur"), 28, -28},
         {QString(), 28, -28},
-        {paragraph(1), 28, -28},
-        {QString(), 28, -28},
-        {paragraph(2), 28, -28},
-        {QString(), 28, -28},
-        {paragraph(4), 28, -28},
-        {QString(), 28, -28},
-        {paragraph(5), 28, -28},
-        {QString(), 28, -28},
-        {QString(), 28, -28},
-        {QStringLiteral("Jean Martin"), 240, -28},
-    });
+    };
+    lines += bodyLines();
+    lines.append({QStringLiteral("Jean Martin"), 240, -28});
+    expectLayout(lines);
     EXPECT_EQ(generator.objetLettre(), QStringLiteral("Candidature spontanée"));
     // 520 steps of extraction, 13 per selection and 2 per expansion.
     EXPECT_EQ(log.steps, 580);
@@ -193,24 +202,16 @@ TEST_F(LetterTest, EmailLetterHasNoHeaderAndSignsWithTheSenderLines)
 
     ASSERT_TRUE(generate().reussie());
     EXPECT_EQ(candidature.NomDestinataire, QStringLiteral("Rudido"));
-    expectLayout({
-        {QStringLiteral("Madame,"), 28, -28},
-        {QString(), 28, -28},
-        {paragraph(1), 28, -28},
-        {QString(), 28, -28},
-        {paragraph(2), 28, -28},
-        {QString(), 28, -28},
-        {paragraph(4), 28, -28},
-        {QString(), 28, -28},
-        {paragraph(5), 28, -28},
-        {QString(), 28, -28},
-        {QString(), 28, -28},
+    QList<Line> lines = {{QStringLiteral("Madame,"), 28, -28}, {QString(), 28, -28}};
+    lines += bodyLines();
+    lines += QList<Line>{
         {QStringLiteral("--------"), 0},
         {QStringLiteral("Jean Martin"), 0},
         {QStringLiteral("3 place Bellecour, 69002 Lyon"), 0},
         {QStringLiteral("06 11 22 33 44"), 0},
         {QStringLiteral("jean.martin@exemple.fr"), 0},
-    });
+    };
+    expectLayout(lines);
     EXPECT_EQ(generator.objetLettre(), QStringLiteral("Réponse à l'offre \"Comptable\""));
 }
 
