@@ -6,6 +6,7 @@
 #include "generation/templatelibrary.h"
 #include "mainwindow/candidature.h"
 #include "profiles/profile.h"
+#include "indexdesign.h"
 #include "testsupport.h"
 
 #include <QSet>
@@ -16,6 +17,7 @@
 #include <set>
 
 using testsupport::TempFolder;
+using testsupport::ranges;
 
 namespace {
 
@@ -25,80 +27,6 @@ QStringList numbers(std::initializer_list<int> values)
     for (int v : values)
         list << QString::number(v);
     return list;
-}
-
-// "1-3,7" -> {1, 2, 3, 7}
-std::set<int> ranges(const char *text)
-{
-    std::set<int> result;
-    for (const QString &part : QString::fromLatin1(text).split(u',')) {
-        const QStringList bounds = part.split(u'-');
-        const int low = bounds.at(0).toInt();
-        const int high = bounds.value(1, bounds.at(0)).toInt();
-        for (int n = low; n <= high; ++n)
-            result.insert(n);
-    }
-    return result;
-}
-
-// The shipped index, written down from the library's design rather than
-// read from the index files, so that the files and the selection are both
-// checked against it. A missing key means "TOUS".
-struct IndexDesign
-{
-    int count;
-    std::map<QString, std::set<int>> lists;
-};
-
-const std::map<int, IndexDesign> &design()
-{
-    static const std::map<int, IndexDesign> d = {
-        {1, {184, {
-            {QStringLiteral("CandidatureSpontanee"), ranges("2,5,7,9,11,13,15,17,19,21,23,25,27,29,31,33,35,37-41,56-60,63-66,69-76,97-111,120-126,135-184")},
-            {QStringLiteral("ServiceConnu"), ranges("2,3,5,6,9,10,13,14,17,18,21,22,25,26,29,30,33,34,38,39,43-45,49-51,55,57,58,62,64,68,77,78,82,87,88,92,97-111,115,119-122,130,134,139-144,149-154,159-164,169-174,179-184")},
-            {QStringLiteral("PrecedentContact"), ranges("38,39,46-49,52-55,57,58,64,71,72,74,75,79-82,89-92")},
-            {QStringLiteral("PrecedentStage"), ranges("5-20,44,50,77,83,87,93")},
-            {QStringLiteral("PrecedentTravail"), ranges("2,3,21-36,45,51,78,84,88,94")},
-            {QStringLiteral("Recommandations"), ranges("110-134")},
-            {QStringLiteral("SocieteNationale"), ranges("1-134,145-184")},
-            {QStringLiteral("PetiteEntreprise"), ranges("1-134,145-184")},
-        }}},
-        {2, {144, {{QStringLiteral("CandidatureSpontanee"), ranges("73-144")}}}},
-        {4, {178, {
-            {QStringLiteral("ServiceConnu"), ranges("45-88,133-176,178")},
-            {QStringLiteral("PrecedentesMissions"), ranges("29-44,73-88,117-132,161-176")},
-            {QStringLiteral("RechercheStage"), ranges("1-28,45-72,89-116,133-160")},
-        }}},
-        {5, {10, {}}},
-    };
-    return d;
-}
-
-// The candidates the design gives for a request, by set operations.
-QStringList expected(int paragraphe, const Candidature &c, const Profile &p)
-{
-    const IndexDesign &index = design().at(paragraphe);
-    std::set<int> result;
-    for (int n = 1; n <= index.count; ++n)
-        result.insert(n);
-    const QStringList &keys = clesCriteres();
-    for (int ordre = 0; ordre < keys.size(); ++ordre) {
-        const auto list = index.lists.find(keys.at(ordre));
-        if (list == index.lists.end())
-            continue;
-        const Regle regle = regleCritere(ordre, c, p);
-        std::set<int> next;
-        for (int n : result) {
-            const bool listed = list->second.count(n) > 0;
-            if (regle == Regle::Aucune || (regle == Regle::Garder) == listed)
-                next.insert(n);
-        }
-        result = next;
-    }
-    QStringList out;
-    for (int n : result)
-        out << QString::number(n);
-    return out;
 }
 
 class SelectionTest : public ::testing::Test
@@ -158,7 +86,7 @@ TEST(GarderExclure, ActOnExactFieldsOnly)
 
 TEST_F(SelectionTest, IndexFilesHoldTheDesignedLists)
 {
-    for (const auto &[paragraphe, index] : design()) {
+    for (const auto &[paragraphe, index] : testsupport::indexDesign()) {
         SCOPED_TRACE(paragraphe);
         const QByteArray bytes = TemplateLibrary::ressource(QStringLiteral("Paragraphe%1").arg(paragraphe));
         const QList<QByteArray> lines = bytes.split('\n');
@@ -298,7 +226,7 @@ TEST_F(SelectionTest, EveryCombinationGivesTheDesignedCandidates)
                             candidature.TailleSociete = taille;
                             for (int paragraphe : {1, 2, 4, 5}) {
                                 const QStringList got = candidats(paragraphe);
-                                ASSERT_EQ(got, expected(paragraphe, candidature, profile))
+                                ASSERT_EQ(got, testsupport::expectedCandidates(paragraphe, candidature, profile))
                                     << "paragraphe " << paragraphe << " type " << type
                                     << " service " << service << " contact " << contact
                                     << " experiences " << e1 << "/" << e2 << " mission " << mission
