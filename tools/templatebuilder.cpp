@@ -101,6 +101,11 @@ QStringList buildTemplates(const QString &sourceDir, const QString &outDir, cons
         writeBytes(outDir + u'/' + name, toWindows1252(body + u'\n', where));
         names << name;
     }
+    // Any template may be drawn, so the library is whole or not built at all.
+    for (int n = 1; n <= p.count; ++n) {
+        if (!seen.contains(n))
+            fail(QStringLiteral("%1: template %2_%3 is missing").arg(source).arg(p.number).arg(n));
+    }
     return names;
 }
 
