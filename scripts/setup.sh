@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
   libhpdf-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  grammalecte-cli
   fonts-wine
 )
 

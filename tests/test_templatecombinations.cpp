@@ -1,0 +1,78 @@
+// Every request a user can make draws from a non-empty list of templates,
+// and every template of that list expands completely.
+
+#include "generation/expansion.h"
+#include "generation/selection.h"
+#include "generation/templatelibrary.h"
+#include "mainwindow/candidature.h"
+#include "profiles/profile.h"
+#include "testsupport.h"
+
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+TEST(TemplateCombinations, EveryCandidateOfEveryRequestExpandsCompletely)
+{
+    testsupport::TempFolder folder;
+    ExtraireTemplates(folder.path());
+
+    std::map<int, QHash<QString, QString>> texts; // paragraph -> number -> template
+    for (const TemplateLibrary::Paragraph &p : TemplateLibrary::kParagraphes)
+        for (int n = 1; n <= p.nombreDeTemplates; ++n)
+            texts[p.numero].insert(QString::number(n), chargerTemplate(folder.path(), p.numero, QString::number(n)));
+
+    Profile profile = testsupport::fullProfile();
+    Candidature base;
+    base.remplirExperiences(profile);
+    base.Secteur = 10;
+    base.Societe = QStringLiteral("Lumivert");
+    base.NomPrecContact = QStringLiteral("Claire Martin");
+    base.RefOffre = QStringLiteral("CM-2041");
+    base.IntituleOffre = QStringLiteral("comptable");
+    base.OffrePublieeSur = QStringLiteral("le site de l'entreprise");
+    base.TitreDestinataire = 2;
+    base.NomDestinataire = QStringLiteral("Rudido");
+
+    QMap<QString, QString> faults; // "P_n" -> first faulty expansion
+    int requests = 0;
+    for (int type = 0; type < 4; ++type)
+    for (const QString &service : {QString(), QStringLiteral("comptabilité")})
+    for (int contact = 0; contact < 8; ++contact)
+    for (int experience1 : {0, 2}) // position 2 brings the earlier-missions templates in
+    for (int mission = 0; mission < 5; ++mission)
+    for (int taille = 0; taille < 3; ++taille) {
+        Candidature request = base;
+        request.TypeCandidature = type;
+        request.Service = service;
+        request.PrecedentContact = contact;
+        request.Experience1 = experience1;
+        request.Experience2 = 0;
+        request.TailleSociete = taille;
+        profile.CombTypeMission = mission;
+        ++requests;
+        for (const TemplateLibrary::Paragraph &p : TemplateLibrary::kParagraphes) {
+            const QStringList candidats =
+                ConstruireListeTemplatesPotentiels(p.numero, folder.path(), request, profile);
+            ASSERT_FALSE(candidats.isEmpty())
+                << "no template for paragraph " << p.numero << ", type " << type << ", service "
+                << !service.isEmpty() << ", contact " << contact << ", experience " << experience1
+                << ", mission " << mission << ", size " << taille;
+            for (const QString &numero : candidats) {
+                for (int titre : {0, 1}) {
+                    profile.CombTitre = titre;
+                    Candidature copy = request;
+                    const QString out = RemplirTemplate(texts[p.numero].value(numero), copy, profile);
+                    if (out.trimmed().isEmpty() || out.contains(QStringLiteral("___")) || out.contains(u'[')
+                        || out.contains(u']'))
+                        faults.insert(QStringLiteral("%1_%2").arg(p.numero).arg(numero), out);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(requests, 1920);
+    for (auto it = faults.cbegin(); it != faults.cend(); ++it)
+        ADD_FAILURE() << it.key().toStdString() << " leaves markup: " << it.value().toStdString();
+}
