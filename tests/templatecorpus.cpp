@@ -7,6 +7,37 @@
 
 namespace testsupport {
 
+const QList<QuotedTemplate> &quotedTemplates()
+{
+    static const QList<QuotedTemplate> quoted = {
+    {"1_1",
+     u"L’offre ___TYPEMISSIONADV___ disponible sur ___PUBLICATIONOFFRE___ (Ref ___REFOFFRE___) dans le domaine ___SECTEUR___ a retenu toute mon attention. Je suis actuellement ___FONCTIONACTUELLE___ et souhaiterais en effet effectuer cette mission au sein de ___SOCIETE___. "},
+    {"1_37",
+     u"Les profils décrits dans les offres d’emploi de votre site Internet ont porté mon attention vers ___SOCIETE___. Je suis actuellement ___FONCTIONACTUELLE___ et souhaiterais en effet ___TYPEMISSIONVERB___ dans le domaine ___SECTEUR___ pour votre entreprise. "},
+    {"1_46",
+     u"Suite à ___PRECCONTACT___, je vous confirme mon intérêt pour l’entreprise ___SOCIETE___ et plus particulièrement pour l'offre ___TYPEMISSIONADV___ (Réf. ___REFOFFRE___) que vous proposez. Je suis actuellement ___FONCTIONACTUELLE___ et souhaiterais en effet effectuer cette mission pour travailler au sein de votre entreprise dans le domaine ___SECTEUR___. "},
+    {"1_103",
+     u"Les profils décrits dans les offres d’emploi de votre site Internet ont porté mon attention vers ___SOCIETE___. Je suis actuellement ___FONCTIONACTUELLE___ et serais en effet très intéress[é|ée] par ___TYPEMISSIONNOM___ au sein du service ___SERVICE___ de votre entreprise. "},
+    {"1_110",
+     u"Sur les recommandations de ___RECOMMANDATIONS___, j'ai le plaisir de postuler chez ___SOCIETE___ et plus particulièrement dans le service ___SERVICE___. Je suis actuellement ___FONCTIONACTUELLE___ et souhaiterais en effet ___TYPEMISSIONVERB___ dans le domaine ___SECTEUR___ pour votre entreprise. "},
+    {"2_1",
+     u"___EXP1___, ce qui me rend apte à mener à bien la mission de ___INTITULEMISSION___ que vous proposez. ___EXP2___Mais, conscient[|e] que la réussite d'un projet professionnel ne dépend pas seulement de l'expérience et des capacités acquises, j'ai aussi eu à coeur de développer des qualités de communication, de dynamisme et d'efficacité dans le travail en équipe. Je pourrais donc mettre à profit ces acquis lors d'___TYPEMISSIONNOM2___ chez vous. "},
+    {"2_73",
+     u"___EXP1___, ce qui me rend apte à mener à bien les missions que vous pourriez me proposer. ___EXP2___Mais, conscient[|e] que la réussite d'un projet professionnel ne dépend pas seulement de l'expérience et des capacités acquises, j'ai aussi eu à coeur de développer des qualités de communication, de dynamisme et d'efficacité dans le travail en équipe. Je pourrais donc mettre à profit ces acquis lors d'___TYPEMISSIONNOM2___ chez vous. "},
+    {"4_1",
+     u"Je recherche une société qui propose un panel de missions enrichissant dans le domaine ___SECTEUR___. Je recherche surtout à accomplir une mission qui s'intègre dans un projet de l'entreprise pour avoir de vraies responsabilités et pour que mon travail puisse être utilisé dans un cadre professionnel. Dans cette optique, ___SOCIETE___ correspond tout à fait à mes attentes. Je m'intégrerais ainsi avec plaisir à votre équipe et pourrai être immédiatement opérationnel[|le] dès ___DATEDISPO___."},
+    {"4_45",
+     u"Je recherche une société qui propose un panel de missions enrichissant dans le domaine ___SECTEUR___. Je recherche surtout à accomplir une mission qui s'intègre dans un projet de l'entreprise pour avoir de vraies responsabilités et pour que mon travail puisse être utilisé dans un cadre professionnel. Dans cette optique, ___SOCIETE___ correspond tout à fait à mes attentes. Je m'intégrerais ainsi avec plaisir à votre équipe et pourrai être immédiatement opérationnel[|le] au sein du service ___SERVICE___ dès ___DATEDISPO___."},
+    {"4_110",
+     u"Je recherche une société qui me permette de mettre en pratique le savoir que j'ai acquis durant ___PRECEXPERIENCES___ dans le domaine ___SECTEUR___. Je recherche surtout à accomplir une mission qui s'intègre dans un projet de l'entreprise pour avoir de vraies responsabilités et pour que mon travail puisse être utilisé dans un cadre professionnel. Dans cette optique, ___SOCIETE___ correspond tout à fait à mes attentes. Je pourrais ainsi m'intégrer avec plaisir à votre équipe et être opérationnel[|le] dès ___DATEDISPO___."},
+    {"5_1",
+     u"Je serais heureu[x|se] de vous rencontrer pour présenter de façon plus approfondie les expériences mentionnées dans mon CV ci-joint. Dans l'attente de votre réponse, je vous prie d'agréer___TITRE_DESTINATAIRE___ mes sincères salutations."},
+    {"5_3",
+     u"Je serais heureu[x|se] de vous rencontrer pour présenter de façon plus approfondie les expériences mentionnées dans mon CV ci-joint. Je vous remercie d'avance pour votre réponse et vous prie d'agréer mes sincères salutations."},
+    };
+    return quoted;
+}
+
 const QList<LibraryTemplate> &libraryTemplates()
 {
     static const QList<LibraryTemplate> all = [] {
@@ -41,11 +72,16 @@ QString genderToken(int paragraphe)
     }
 }
 
-QStringList placeholdersIn(const QString &text)
+const QRegularExpression &placeholderPattern()
 {
     static const QRegularExpression placeholder(QStringLiteral("___([A-Z0-9_]+?)___"));
+    return placeholder;
+}
+
+QStringList placeholdersIn(const QString &text)
+{
     QStringList names;
-    for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+    for (auto it = placeholderPattern().globalMatch(text); it.hasNext();) {
         const QString name = it.next().captured(1);
         if (!names.contains(name))
             names << name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 
 namespace testsupport {
@@ -16,6 +17,16 @@ struct LibraryTemplate
     QString name() const { return QStringLiteral("%1_%2").arg(paragraphe).arg(numero); }
 };
 
+// A template whose wording is fixed, exactly as the line it is.
+struct QuotedTemplate
+{
+    const char *name;
+    const char16_t *text;
+};
+
+// The twelve templates whose wording is fixed.
+const QList<QuotedTemplate> &quotedTemplates();
+
 // Every template of paragraphs 1, 2, 4 and 5, numbered from 1 to the count
 // the library is designed for; a missing one comes back with empty bytes.
 const QList<LibraryTemplate> &libraryTemplates();
@@ -23,7 +34,10 @@ const QList<LibraryTemplate> &libraryTemplates();
 // The paragraph's gender token: "[é|ée]", "[|e]", "[|le]" or "[x|se]".
 QString genderToken(int paragraphe);
 
-// The placeholder names ("SOCIETE", ...) a template uses, each once.
+// Matches a placeholder; captured(1) is its name ("SOCIETE", ...).
+const QRegularExpression &placeholderPattern();
+
+// The placeholder names a template uses, each once.
 QStringList placeholdersIn(const QString &text);
 
 } // namespace testsupport

@@ -6,6 +6,7 @@
 #include "generation/templatelibrary.h"
 #include "mainwindow/candidature.h"
 #include "profiles/profile.h"
+#include "templatecorpus.h"
 #include "testsupport.h"
 
 #include <QHash>
@@ -20,9 +21,8 @@ TEST(TemplateCombinations, EveryCandidateOfEveryRequestExpandsCompletely)
     ExtraireTemplates(folder.path());
 
     std::map<int, QHash<QString, QString>> texts; // paragraph -> number -> template
-    for (const TemplateLibrary::Paragraph &p : TemplateLibrary::kParagraphes)
-        for (int n = 1; n <= p.nombreDeTemplates; ++n)
-            texts[p.numero].insert(QString::number(n), chargerTemplate(folder.path(), p.numero, QString::number(n)));
+    for (const testsupport::LibraryTemplate &t : testsupport::libraryTemplates())
+        texts[t.paragraphe].insert(QString::number(t.numero), t.text);
 
     Profile profile = testsupport::fullProfile();
     Candidature base;

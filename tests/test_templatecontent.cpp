@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using testsupport::LibraryTemplate;
@@ -108,10 +109,9 @@ QRegularExpression words(const QString &pattern)
 // The prose of a template with its markup taken out, for word checks.
 QString prose(const LibraryTemplate &t)
 {
-    static const QRegularExpression placeholder(QStringLiteral("___[A-Z0-9_]+?___"));
     QString text = t.text;
     text.replace(testsupport::genderToken(t.paragraphe), QString());
-    text.replace(placeholder, QStringLiteral(" "));
+    text.replace(testsupport::placeholderPattern(), QStringLiteral(" "));
     text.replace(u'’', u'\'');
     return text;
 }
@@ -119,12 +119,9 @@ QString prose(const LibraryTemplate &t)
 // Templates whose wording is fixed by the product and predates some rules.
 bool fixedWording(const LibraryTemplate &t)
 {
-    static const QSet<QString> names = {
-        QStringLiteral("1_1"),  QStringLiteral("1_37"), QStringLiteral("1_46"), QStringLiteral("1_103"),
-        QStringLiteral("1_110"), QStringLiteral("2_1"), QStringLiteral("2_73"), QStringLiteral("4_1"),
-        QStringLiteral("4_45"), QStringLiteral("4_110"), QStringLiteral("5_1"), QStringLiteral("5_3"),
-    };
-    return names.contains(t.name());
+    const QList<testsupport::QuotedTemplate> &quoted = testsupport::quotedTemplates();
+    return std::any_of(quoted.cbegin(), quoted.cend(),
+                       [&](const testsupport::QuotedTemplate &q) { return t.name() == QLatin1String(q.name); });
 }
 
 } // namespace
@@ -154,7 +151,6 @@ TEST(TemplateContent, EveryTemplateIsOneLineOfWindows1252Prose)
 TEST(TemplateContent, OnlyKnownPlaceholdersAndTheParagraphsGenderToken)
 {
     static const QRegularExpression bracket(QStringLiteral("\\[[^\\]]*\\]"));
-    static const QRegularExpression placeholder(QStringLiteral("___[A-Z0-9_]+?___"));
     for (const LibraryTemplate &t : libraryTemplates()) {
         SCOPED_TRACE(t.name().toStdString());
         for (const QString &name : testsupport::placeholdersIn(t.text)) {
@@ -165,7 +161,7 @@ TEST(TemplateContent, OnlyKnownPlaceholdersAndTheParagraphsGenderToken)
         for (auto it = bracket.globalMatch(t.text); it.hasNext();)
             EXPECT_EQ(it.next().captured(), testsupport::genderToken(t.paragraphe));
         QString rest = t.text;
-        rest.replace(placeholder, QString()).replace(testsupport::genderToken(t.paragraphe), QString());
+        rest.replace(testsupport::placeholderPattern(), QString()).replace(testsupport::genderToken(t.paragraphe), QString());
         EXPECT_FALSE(rest.contains(QStringLiteral("__"))) << "stray underscores";
         EXPECT_FALSE(rest.contains(u'[') || rest.contains(u']') || rest.contains(u'|'));
     }
@@ -173,12 +169,11 @@ TEST(TemplateContent, OnlyKnownPlaceholdersAndTheParagraphsGenderToken)
 
 TEST(TemplateContent, PlaceholdersStandWhereEveryValueReadsRight)
 {
-    static const QRegularExpression placeholder(QStringLiteral("___([A-Z0-9_]+?)___"));
     for (const LibraryTemplate &t : libraryTemplates()) {
         SCOPED_TRACE(t.name().toStdString());
         QString text = t.text;
         text.replace(u'’', u'\'');
-        for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+        for (auto it = testsupport::placeholderPattern().globalMatch(text); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             const QString name = m.captured(1);
             const QString before = text.left(m.capturedStart());
