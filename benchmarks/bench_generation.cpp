@@ -5,10 +5,10 @@
 //
 //   build/benchmarks/bench_generation
 
-#include "generation/letterassembly.h"
-#include "generation/templatelibrary.h"
-#include "mainwindow/candidature.h"
-#include "profiles/profile.h"
+#include "core/letter/candidature.h"
+#include "core/letter/lettergenerator.h"
+#include "core/letter/templatelibrary.h"
+#include "core/profiles/profile.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,8 +82,8 @@ void BM_ExtractionAndRemoval(benchmark::State &state)
     QTemporaryDir dir;
     const QString folder = dir.path() + u'/';
     for (auto _ : state) {
-        ExtraireTemplates(folder, nullptr, library());
-        SupprimerDossier(TemplateLibrary::dossierTextes(folder));
+        extraireTemplates(folder, nullptr, library());
+        supprimerDossier(TemplateLibrary::dossierTextes(folder));
     }
 }
 BENCHMARK(BM_ExtractionAndRemoval)->Unit(benchmark::kMillisecond);

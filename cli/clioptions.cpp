@@ -1,6 +1,6 @@
 #include "cli/clioptions.h"
 
-#include "generation/plumoerror.h"
+#include "core/text/plumoerror.h"
 
 namespace {
 

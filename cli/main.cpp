@@ -2,14 +2,15 @@
 // the application's details given as options, with the code the window uses.
 
 #include "cli/clioptions.h"
-#include "generation/generationprogress.h"
-#include "generation/letterassembly.h"
-#include "generation/plumoerror.h"
-#include "generation/templatelibrary.h"
-#include "generation/texthelpers.h"
-#include "mainwindow/candidature.h"
-#include "profiles/profile.h"
-#include "profiles/profilestore.h"
+#include "core/letter/candidature.h"
+#include "core/letter/generationprogress.h"
+#include "core/letter/lettergenerator.h"
+#include "core/letter/templatelibrary.h"
+#include "core/profiles/profile.h"
+#include "core/profiles/profilestore.h"
+#include "core/text/plumoerror.h"
+#include "core/text/privatefolder.h"
+#include "core/text/texthelpers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,20 +79,20 @@ void appliquerOptions(const CliOptions &options, Candidature &c)
         if (o.contains(name))
             field = o.value(name);
     };
-    liste(QStringLiteral("type"), CandidatureLists::typesCandidature(), c.TypeCandidature);
-    liste(QStringLiteral("secteur"), CandidatureLists::secteurs(), c.Secteur);
-    liste(QStringLiteral("experience1"), c.ListeExperience1, c.Experience1);
-    liste(QStringLiteral("experience2"), c.ListeExperience2, c.Experience2);
-    texte(QStringLiteral("societe"), c.Societe);
-    liste(QStringLiteral("taille"), CandidatureLists::taillesSociete(), c.TailleSociete);
-    liste(QStringLiteral("titre"), CandidatureLists::titresDestinataire(), c.TitreDestinataire);
-    texte(QStringLiteral("destinataire"), c.NomDestinataire);
-    liste(QStringLiteral("contact"), CandidatureLists::precedentsContacts(), c.PrecedentContact);
-    texte(QStringLiteral("nom-contact"), c.NomPrecContact);
-    texte(QStringLiteral("service"), c.Service);
-    texte(QStringLiteral("ref"), c.RefOffre);
-    texte(QStringLiteral("intitule"), c.IntituleOffre);
-    texte(QStringLiteral("publication"), c.OffrePublieeSur);
+    liste(QStringLiteral("type"), CandidatureLists::typesCandidature(), c.typeCandidature);
+    liste(QStringLiteral("secteur"), CandidatureLists::secteurs(), c.secteur);
+    liste(QStringLiteral("experience1"), c.listeExperience1, c.experience1);
+    liste(QStringLiteral("experience2"), c.listeExperience2, c.experience2);
+    texte(QStringLiteral("societe"), c.societe);
+    liste(QStringLiteral("taille"), CandidatureLists::taillesSociete(), c.tailleSociete);
+    liste(QStringLiteral("titre"), CandidatureLists::titresDestinataire(), c.titreDestinataire);
+    texte(QStringLiteral("destinataire"), c.nomDestinataire);
+    liste(QStringLiteral("contact"), CandidatureLists::precedentsContacts(), c.precedentContact);
+    texte(QStringLiteral("nom-contact"), c.nomPrecContact);
+    texte(QStringLiteral("service"), c.service);
+    texte(QStringLiteral("ref"), c.refOffre);
+    texte(QStringLiteral("intitule"), c.intituleOffre);
+    texte(QStringLiteral("publication"), c.offrePublieeSur);
 }
 
 Profile chargerProfil(const CliOptions &options)
@@ -104,7 +105,7 @@ Profile chargerProfil(const CliOptions &options)
     if (options.profil) {
         name = *options.profil;
     } else {
-        const ListeProfiles liste = store.ListerProfiles();
+        const ListeProfiles liste = store.listerProfiles();
         if (liste.selection < 0) {
             throw PlumoError(QStringLiteral("Aucun dernier profil utilisé dans « %1 » : "
                                             "indiquez le profil avec --profil NOM.").arg(path));
@@ -114,7 +115,7 @@ Profile chargerProfil(const CliOptions &options)
     if (!store.existe(name))
         throw PlumoError(QStringLiteral("Le profil « %1 » est introuvable dans « %2 ».").arg(name, path));
     Profile profile;
-    store.ChargerProfile(name, profile);
+    store.chargerProfile(name, profile);
     return profile;
 }
 
@@ -123,7 +124,7 @@ int extraire(const QString &folder)
     if (!QDir().mkpath(folder))
         throw PlumoError(QStringLiteral("Impossible de créer le dossier « %1 ».").arg(folder));
     const QString absolute = QDir(folder).absolutePath() + u'/';
-    ExtraireTemplates(absolute);
+    extraireTemplates(absolute);
     print(stderr, QStringLiteral("Bibliothèque de modèles écrite dans « %1Textes ».\n").arg(absolute));
     return 0;
 }
@@ -147,7 +148,7 @@ int run(const QStringList &arguments)
         candidature.remplirExperiences(profile);
     appliquerOptions(options, candidature);
 
-    LetterGenerator generator(DossierTemp() + QStringLiteral("PlumoVita/"));
+    LetterGenerator generator(dossierTemp() + QStringLiteral("PlumoVita/"));
     generator.setSeed(options.graine);
     ExplainingProgress explaining;
     if (options.expliquer)

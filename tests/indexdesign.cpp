@@ -1,6 +1,6 @@
 #include "indexdesign.h"
 
-#include "generation/selection.h"
+#include "core/letter/selection.h"
 
 namespace testsupport {
 

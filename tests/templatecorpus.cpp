@@ -1,7 +1,7 @@
 #include "templatecorpus.h"
 
-#include "generation/templatelibrary.h"
-#include "generation/windows1252.h"
+#include "core/letter/templatelibrary.h"
+#include "core/text/windows1252.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "generation/texthelpers.h"
-#include "mainwindow/candidature.h"
-#include "profiles/profile.h"
+#include "core/letter/candidature.h"
+#include "core/profiles/profile.h"
+#include "core/text/texthelpers.h"
 #include "testsupport.h"
 
 #include <QSet>
@@ -128,7 +128,7 @@ TEST(CandidatureLists, OfferTypesCarryTheReferenceMarker)
         EXPECT_EQ(item.endsWith(QStringLiteral(" par E-Mail")), type >= 2);
 
         Candidature c;
-        c.TypeCandidature = type;
+        c.typeCandidature = type;
         EXPECT_EQ(c.parCourrier(), type < 2);
     }
 }
@@ -140,9 +140,9 @@ using ProfileText = QString Profile::*;
 
 // The experience fields in the order the lists use them.
 const ProfileText kExperienceFields[] = {
-    &Profile::MemoFormation1,    &Profile::MemoFormation2,   &Profile::MemoPrecMissions1,
-    &Profile::MemoPrecMissions2, &Profile::MemoPrecMissions3, &Profile::MemoActMissions1,
-    &Profile::MemoActMissions2,
+    &Profile::formation1,    &Profile::formation2,   &Profile::precMissions1,
+    &Profile::precMissions2, &Profile::precMissions3, &Profile::actMissions1,
+    &Profile::actMissions2,
 };
 
 TEST(ListeExperiences, FollowsTheFieldOrder)
@@ -151,7 +151,7 @@ TEST(ListeExperiences, FollowsTheFieldOrder)
     int n = 0;
     for (ProfileText field : kExperienceFields)
         p.*field = QStringLiteral("Experience %1.").arg(++n);
-    p.MemoProfilActuel = QStringLiteral("Not an experience");
+    p.profilActuel = QStringLiteral("Not an experience");
 
     QStringList expected;
     for (int i = 1; i <= 7; ++i)
@@ -163,12 +163,12 @@ TEST(ListeExperiences, FollowsTheFieldOrder)
 TEST(ListeExperiences, OnlyCurrentMissionFilled)
 {
     Profile p;
-    p.MemoActMissions1 = QStringLiteral("Je gère la trésorerie.");
+    p.actMissions1 = QStringLiteral("Je gère la trésorerie.");
 
     Candidature c;
     c.remplirExperiences(p);
-    EXPECT_EQ(c.ListeExperience1, QStringList{s(u"je gère la trésorerie")});
-    EXPECT_EQ(c.ListeExperience2, (QStringList{QString(), s(u"je gère la trésorerie")}));
+    EXPECT_EQ(c.listeExperience1, QStringList{s(u"je gère la trésorerie")});
+    EXPECT_EQ(c.listeExperience2, (QStringList{QString(), s(u"je gère la trésorerie")}));
 }
 
 TEST(ListeExperiences, AllFieldsFilledPutPreviousMissionsAtTwoToFour)
@@ -177,20 +177,20 @@ TEST(ListeExperiences, AllFieldsFilledPutPreviousMissionsAtTwoToFour)
 
     Candidature c;
     c.remplirExperiences(p);
-    ASSERT_EQ(c.ListeExperience1.size(), 7);
-    ASSERT_EQ(c.ListeExperience2.size(), 8);
-    EXPECT_EQ(c.ListeExperience1.value(0), s(u"j'ai appris la comptabilité analytique"));
+    ASSERT_EQ(c.listeExperience1.size(), 7);
+    ASSERT_EQ(c.listeExperience2.size(), 8);
+    EXPECT_EQ(c.listeExperience1.value(0), s(u"j'ai appris la comptabilité analytique"));
 
-    const ProfileText previous[] = {&Profile::MemoPrecMissions1, &Profile::MemoPrecMissions2,
-                                    &Profile::MemoPrecMissions3};
+    const ProfileText previous[] = {&Profile::precMissions1, &Profile::precMissions2,
+                                    &Profile::precMissions3};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const QString expected = ChangerCasse(p.*previous[i], 1, true);
-        EXPECT_EQ(c.ListeExperience1.value(2 + i), expected);
-        EXPECT_EQ(c.ListeExperience2.value(3 + i), expected);
+        const QString expected = changerCasse(p.*previous[i], CaseMode::LowerFirst, FinalStop::Drop);
+        EXPECT_EQ(c.listeExperience1.value(2 + i), expected);
+        EXPECT_EQ(c.listeExperience2.value(3 + i), expected);
     }
-    EXPECT_EQ(c.ListeExperience2.mid(1), c.ListeExperience1);
-    EXPECT_TRUE(c.ListeExperience2.value(0).isEmpty());
+    EXPECT_EQ(c.listeExperience2.mid(1), c.listeExperience1);
+    EXPECT_TRUE(c.listeExperience2.value(0).isEmpty());
 }
 
 TEST(ListeExperiences, TurnsEachTextIntoAClause)
@@ -225,15 +225,15 @@ TEST(ListeExperiences, TurnsEachTextIntoAClause)
 TEST(ListeExperiences, RebuildingClearsTheChoices)
 {
     Candidature c = candidatureExemple(profilExemple());
-    ASSERT_NE(c.Experience1, -1);
-    ASSERT_NE(c.Experience2, -1);
+    ASSERT_NE(c.experience1, -1);
+    ASSERT_NE(c.experience2, -1);
 
     c.remplirExperiences(testsupport::fullProfile());
-    EXPECT_EQ(c.Experience1, -1);
-    EXPECT_EQ(c.Experience2, -1);
+    EXPECT_EQ(c.experience1, -1);
+    EXPECT_EQ(c.experience2, -1);
     EXPECT_TRUE(c.texteExperience1().isEmpty());
     EXPECT_TRUE(c.texteExperience2().isEmpty());
-    EXPECT_EQ(c.ListeExperience1.size(), 7);
+    EXPECT_EQ(c.listeExperience1.size(), 7);
 }
 
 // ---------------------------------------------------------------------------
@@ -244,27 +244,27 @@ TEST(CandidatureExemple, MatchesTheSampleProfile)
     const Profile p = profilExemple();
     const Candidature c = candidatureExemple(p);
 
-    EXPECT_EQ(c.TypeCandidature, 0);
+    EXPECT_EQ(c.typeCandidature, 0);
     EXPECT_TRUE(c.parCourrier());
-    EXPECT_EQ(c.Secteur, 52);
-    EXPECT_EQ(secteurs().value(c.Secteur), s(u"Marketing"));
-    EXPECT_EQ(c.texteExperience1(), ChangerCasse(p.MemoPrecMissions1, 1, true));
-    EXPECT_EQ(c.texteExperience2(), ChangerCasse(p.MemoActMissions1, 1, true));
+    EXPECT_EQ(c.secteur, 52);
+    EXPECT_EQ(secteurs().value(c.secteur), s(u"Marketing"));
+    EXPECT_EQ(c.texteExperience1(), changerCasse(p.precMissions1, CaseMode::LowerFirst, FinalStop::Drop));
+    EXPECT_EQ(c.texteExperience2(), changerCasse(p.actMissions1, CaseMode::LowerFirst, FinalStop::Drop));
     EXPECT_FALSE(c.texteExperience1().isEmpty());
     EXPECT_FALSE(c.texteExperience2().isEmpty());
-    EXPECT_EQ(c.Societe, s(u"FRANCE TELECOM"));
-    EXPECT_EQ(c.TailleSociete, 2);
+    EXPECT_EQ(c.societe, s(u"FRANCE TELECOM"));
+    EXPECT_EQ(c.tailleSociete, 2);
 
     // Everything else keeps its initial value.
-    EXPECT_EQ(c.TitreDestinataire, 0);
+    EXPECT_EQ(c.titreDestinataire, 0);
     EXPECT_FALSE(c.nomDestinataireActif());
-    EXPECT_EQ(c.PrecedentContact, 0);
-    EXPECT_TRUE(c.NomDestinataire.isEmpty());
-    EXPECT_TRUE(c.Service.isEmpty());
-    EXPECT_TRUE(c.RefOffre.isEmpty());
-    EXPECT_TRUE(c.IntituleOffre.isEmpty());
-    EXPECT_TRUE(c.OffrePublieeSur.isEmpty());
-    EXPECT_TRUE(c.NomPrecContact.isEmpty());
+    EXPECT_EQ(c.precedentContact, 0);
+    EXPECT_TRUE(c.nomDestinataire.isEmpty());
+    EXPECT_TRUE(c.service.isEmpty());
+    EXPECT_TRUE(c.refOffre.isEmpty());
+    EXPECT_TRUE(c.intituleOffre.isEmpty());
+    EXPECT_TRUE(c.offrePublieeSur.isEmpty());
+    EXPECT_TRUE(c.nomPrecContact.isEmpty());
 }
 
 TEST(CandidatureExemple, IndexBeyondAShortListLeavesNoChoice)
@@ -289,8 +289,8 @@ TEST(CandidatureExemple, IndexBeyondAShortListLeavesNoChoice)
             p.*kExperienceFields[i] = QStringLiteral("experience %1").arg(i + 1);
 
         const Candidature ex = candidatureExemple(p);
-        EXPECT_EQ(ex.Experience1, c.experience1);
-        EXPECT_EQ(ex.Experience2, c.experience2);
+        EXPECT_EQ(ex.experience1, c.experience1);
+        EXPECT_EQ(ex.experience2, c.experience2);
         EXPECT_EQ(ex.texteExperience1(),
                   c.experience1 < 0 ? QString() : QStringLiteral("experience 2"));
         EXPECT_EQ(ex.texteExperience2(),
@@ -303,7 +303,7 @@ TEST(Candidature, RecipientNameCountsOnlyWithATitle)
     for (int title = 0; title < titresDestinataire().size(); ++title) {
         SCOPED_TRACE(title);
         Candidature c;
-        c.TitreDestinataire = title;
+        c.titreDestinataire = title;
         EXPECT_EQ(c.nomDestinataireActif(), title != 0);
     }
 }

@@ -1,8 +1,8 @@
-#include "generation/selection.h"
-#include "generation/templatelibrary.h"
-#include "mainwindow/candidature.h"
-#include "profiles/profile.h"
-#include "profiles/profilestore.h"
+#include "core/letter/candidature.h"
+#include "core/letter/selection.h"
+#include "core/letter/templatelibrary.h"
+#include "core/profiles/profile.h"
+#include "core/profiles/profilestore.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -58,7 +58,7 @@ protected:
     QString settingsWith(const Profile &profile)
     {
         const QString path = config.path() + QStringLiteral("essai.ini");
-        ProfileStore(path).SauvegarderProfile(profile);
+        ProfileStore(path).sauvegarderProfile(profile);
         return path;
     }
 
@@ -191,19 +191,19 @@ TEST_F(CliTest, ExplainsTheCandidatesOfTheRealIndex)
     };
     const Case cases[] = {
         {{QStringLiteral("--type"), QStringLiteral("1"), QStringLiteral("--experience2"), QStringLiteral("0")},
-         [](Candidature &c, Profile &) { c.TypeCandidature = 1; c.Experience2 = 0; }},
+         [](Candidature &c, Profile &) { c.typeCandidature = 1; c.experience2 = 0; }},
         {{QStringLiteral("--service"), QStringLiteral("achats"), QStringLiteral("--contact"), QStringLiteral("7"),
           QStringLiteral("--titre"), QStringLiteral("M."), QStringLiteral("--taille"), QStringLiteral("2")},
-         [](Candidature &c, Profile &) { c.Service = QStringLiteral("achats"); c.PrecedentContact = 7;
-                                          c.TitreDestinataire = 1; c.TailleSociete = 2; }},
+         [](Candidature &c, Profile &) { c.service = QStringLiteral("achats"); c.precedentContact = 7;
+                                          c.titreDestinataire = 1; c.tailleSociete = 2; }},
         {{QStringLiteral("--type"), QStringLiteral("Réponse à l'offre XXXXXXXX par E-Mail"),
           QStringLiteral("--experience1"), QStringLiteral("3"), QStringLiteral("--contact"),
           QStringLiteral("Conversation téléphonique"), QStringLiteral("--taille"), QStringLiteral("1")},
-         [](Candidature &c, Profile &) { c.TypeCandidature = 3; c.Experience1 = 3; c.PrecedentContact = 1;
-                                          c.TailleSociete = 1; }},
+         [](Candidature &c, Profile &) { c.typeCandidature = 3; c.experience1 = 3; c.precedentContact = 1;
+                                          c.tailleSociete = 1; }},
         {{QStringLiteral("--experience1"), QStringLiteral("1"), QStringLiteral("--experience2"),
           QStringLiteral("2"), QStringLiteral("--contact"), QStringLiteral("5")},
-         [](Candidature &c, Profile &) { c.Experience1 = 1; c.Experience2 = 2; c.PrecedentContact = 5; }},
+         [](Candidature &c, Profile &) { c.experience1 = 1; c.experience2 = 2; c.precedentContact = 5; }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.options.join(u' ').toStdString());
@@ -220,23 +220,23 @@ TEST_F(CliTest, ExplainsTheCandidatesOfTheRealIndex)
         Profile p = profile;
         Candidature request;
         request.remplirExperiences(p);
-        request.TypeCandidature = 0;
-        request.Secteur = 52;
-        request.Experience1 = 0;
+        request.typeCandidature = 0;
+        request.secteur = 52;
+        request.experience1 = 0;
         c.apply(request, p);
         TempFolder index;
-        ExtraireTemplates(index.path());
+        extraireTemplates(index.path());
         const QList<Explained> lines = explained(r);
         ASSERT_EQ(lines.size(), 4) << r.err.toStdString();
         const int paragraphs[] = {1, 2, 4, 5};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(lines.at(i).paragraphe, paragraphs[i]);
             EXPECT_EQ(lines.at(i).candidats,
-                      ConstruireListeTemplatesPotentiels(paragraphs[i], index.path(), request, p));
+                      construireListeTemplatesPotentiels(paragraphs[i], index.path(), request, p));
             EXPECT_TRUE(lines.at(i).candidats.contains(lines.at(i).choisi));
-            if (paragraphs[i] == 1 && request.Experience2 >= 0
+            if (paragraphs[i] == 1 && request.experience2 >= 0
                 && request.texteExperience1() == request.texteExperience2())
-                request.Experience2 = -1; // the expansion of paragraph 1 drops a repeated entry
+                request.experience2 = -1; // the expansion of paragraph 1 drops a repeated entry
         }
     }
 }
@@ -248,7 +248,7 @@ TEST_F(CliTest, PrintsTheLetterOneLinePerParagraph)
     const QString settings = settingsWith(profile); // also the last profile used
     const QStringList arguments = {QStringLiteral("--parametres"), settings, QStringLiteral("--type"),
                                    QStringLiteral("0"), QStringLiteral("--secteur"), QStringLiteral("Banque"),
-                                   QStringLiteral("--experience1"), profile.MemoPrecMissions1,
+                                   QStringLiteral("--experience1"), profile.precMissions1,
                                    QStringLiteral("--societe"), QStringLiteral("orange"),
                                    QStringLiteral("--graine"), QStringLiteral("4")};
     const CliRun first = run(arguments);

@@ -1,8 +1,8 @@
-#include "generation/expansion.h"
+#include "core/letter/expansion.h"
 
-#include "generation/generationprogress.h"
-#include "mainwindow/candidature.h"
-#include "profiles/profile.h"
+#include "core/letter/candidature.h"
+#include "core/letter/generationprogress.h"
+#include "core/profiles/profile.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -35,21 +35,21 @@ constexpr int second(int position)
 Candidature requestFor(const Profile &profile)
 {
     Candidature c;
-    c.TypeCandidature = 1;
-    c.Secteur = 9;
+    c.typeCandidature = 1;
+    c.secteur = 9;
     c.remplirExperiences(profile);
-    c.Experience1 = kFormation1;
-    c.Experience2 = -1;
-    c.Societe = QStringLiteral("Banque Tarlo");
-    c.TailleSociete = 1;
-    c.TitreDestinataire = 2;
-    c.NomDestinataire = QStringLiteral("Rudido");
-    c.PrecedentContact = 0;
-    c.NomPrecContact = QStringLiteral("Vovud Ezured");
-    c.Service = s(u"Comptabilité fournisseurs");
-    c.RefOffre = QStringLiteral("BT-2008-17");
-    c.IntituleOffre = s(u"ingénieur");
-    c.OffrePublieeSur = QStringLiteral("www.emploi-banque.fr");
+    c.experience1 = kFormation1;
+    c.experience2 = -1;
+    c.societe = QStringLiteral("Banque Tarlo");
+    c.tailleSociete = 1;
+    c.titreDestinataire = 2;
+    c.nomDestinataire = QStringLiteral("Rudido");
+    c.precedentContact = 0;
+    c.nomPrecContact = QStringLiteral("Vovud Ezured");
+    c.service = s(u"Comptabilité fournisseurs");
+    c.refOffre = QStringLiteral("BT-2008-17");
+    c.intituleOffre = s(u"ingénieur");
+    c.offrePublieeSur = QStringLiteral("www.emploi-banque.fr");
     return c;
 }
 
@@ -92,7 +92,7 @@ const char16_t kTemplate4_110[] =
 // ---------------------------------------------------------------------------
 // Elision test
 
-TEST(CommenceParVoyelle, RecognisesVowelsAndHOnly)
+TEST(commenceParVoyelle, RecognisesVowelsAndHOnly)
 {
     struct Case
     {
@@ -112,19 +112,19 @@ TEST(CommenceParVoyelle, RecognisesVowelsAndHOnly)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
-        EXPECT_EQ(CommenceParVoyelle(QString::fromUtf16(c.text)), c.expected);
+        EXPECT_EQ(commenceParVoyelle(QString::fromUtf16(c.text)), c.expected);
     }
 }
 
-TEST(CommenceParVoyelle, NullTextIsNotAVowel)
+TEST(commenceParVoyelle, NullTextIsNotAVowel)
 {
-    EXPECT_FALSE(CommenceParVoyelle(QString()));
+    EXPECT_FALSE(commenceParVoyelle(QString()));
 }
 
 // ---------------------------------------------------------------------------
 // Placeholder values
 
-TEST(RemplirTemplate, ClosingAddressDependsOnTitleAndName)
+TEST(remplirTemplate, ClosingAddressDependsOnTitleAndName)
 {
     struct Case
     {
@@ -147,16 +147,16 @@ TEST(RemplirTemplate, ClosingAddressDependsOnTitleAndName)
         SCOPED_TRACE(testing::Message() << "title " << k.titre << ", name \""
                                         << QString::fromUtf16(k.nom).toStdString() << '"');
         Candidature c = requestFor(profile);
-        c.TitreDestinataire = k.titre;
-        c.NomDestinataire = s(k.nom);
-        EXPECT_EQ(RemplirTemplate(s(u"je vous prie d'agréer___TITRE_DESTINATAIRE___ mes sincères "
+        c.titreDestinataire = k.titre;
+        c.nomDestinataire = s(k.nom);
+        EXPECT_EQ(remplirTemplate(s(u"je vous prie d'agréer___TITRE_DESTINATAIRE___ mes sincères "
                                     u"salutations."),
                                   c, profile),
                   s(k.expected));
     }
 }
 
-TEST(RemplirTemplate, TypePlaceholdersFollowTheProfileType)
+TEST(remplirTemplate, TypePlaceholdersFollowTheProfileType)
 {
     struct Case
     {
@@ -175,9 +175,9 @@ TEST(RemplirTemplate, TypePlaceholdersFollowTheProfileType)
     for (const Case &k : cases) {
         SCOPED_TRACE(testing::Message() << "type " << k.type);
         Profile profile = testsupport::fullProfile();
-        profile.CombTypeMission = k.type;
+        profile.typeMission = k.type;
         Candidature c = requestFor(profile);
-        EXPECT_EQ(RemplirTemplate(s(u"___TYPEMISSIONNOM___|___TYPEMISSIONADV___|"
+        EXPECT_EQ(remplirTemplate(s(u"___TYPEMISSIONNOM___|___TYPEMISSIONADV___|"
                                     u"___TYPEMISSIONVERB___|lors d'___TYPEMISSIONNOM2___"),
                                   c, profile),
                   s(k.expected));
@@ -201,11 +201,11 @@ void expectExpansions(const ExpansionCase (&cases)[N])
         Profile profile = testsupport::fullProfile();
         Candidature c = requestFor(profile);
         k.setup(c, profile);
-        EXPECT_EQ(RemplirTemplate(s(k.modele), c, profile), s(k.expected));
+        EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.expected));
     }
 }
 
-TEST(RemplirTemplate, ReplacesEachPlaceholderByItsValue)
+TEST(remplirTemplate, ReplacesEachPlaceholderByItsValue)
 {
     using Case = ExpansionCase;
     const auto none = [](Candidature &, Profile &) {};
@@ -218,49 +218,49 @@ TEST(RemplirTemplate, ReplacesEachPlaceholderByItsValue)
         {"service", u"au sein du service ___SERVICE___ de", none,
          u"au sein du service Comptabilité fournisseurs de"},
         {"current position, line breaks kept", u"Je suis actuellement ___FONCTIONACTUELLE___ et",
-         [](Candidature &, Profile &p) { p.MemoProfilActuel = s(u"comptable\r\nchez Dupont"); },
+         [](Candidature &, Profile &p) { p.profilActuel = s(u"comptable\r\nchez Dupont"); },
          u"Je suis actuellement comptable\r\nchez Dupont et"},
         {"availability", u"dès ___DATEDISPO___.", none, u"dès Septembre 2008."},
         {"availability, first items", u"dès ___DATEDISPO___.",
-         [](Candidature &, Profile &p) { p.CombMoisDispo = 0; p.CombAnneeDispo = 0; },
+         [](Candidature &, Profile &p) { p.moisDispo = 0; p.anneeDispo = 0; },
          u"dès Janvier 2007."},
         {"availability, last items", u"dès ___DATEDISPO___.",
-         [](Candidature &, Profile &p) { p.CombMoisDispo = 11; p.CombAnneeDispo = 13; },
+         [](Candidature &, Profile &p) { p.moisDispo = 11; p.anneeDispo = 13; },
          u"dès Décembre 2020."},
         {"sector without article", u"dans le domaine ___SECTEUR___.", none,
          u"dans le domaine bancaire."},
         {"sector, first", u"dans le domaine ___SECTEUR___.",
-         [](Candidature &c, Profile &) { c.Secteur = 0; }, u"dans le domaine des achats."},
+         [](Candidature &c, Profile &) { c.secteur = 0; }, u"dans le domaine des achats."},
         {"sector, marketing", u"dans le domaine ___SECTEUR___.",
-         [](Candidature &c, Profile &) { c.Secteur = 52; }, u"dans le domaine du Marketing."},
+         [](Candidature &c, Profile &) { c.secteur = 52; }, u"dans le domaine du Marketing."},
         {"sector, last", u"dans le domaine ___SECTEUR___.",
-         [](Candidature &c, Profile &) { c.Secteur = 90; },
+         [](Candidature &c, Profile &) { c.secteur = 90; },
          u"dans le domaine de la vente à domicile."},
         {"contact by telephone", u"Suite à ___PRECCONTACT___, je",
-         [](Candidature &c, Profile &) { c.PrecedentContact = 1; },
+         [](Candidature &c, Profile &) { c.precedentContact = 1; },
          u"Suite à notre conversation téléphonique, je"},
         {"contact by mails", u"Suite à ___PRECCONTACT___, je",
-         [](Candidature &c, Profile &) { c.PrecedentContact = 2; },
+         [](Candidature &c, Profile &) { c.precedentContact = 2; },
          u"Suite à notre échange de mails, je"},
         {"contact at a forum keeps its marker", u"Suite à ___PRECCONTACT___, je",
-         [](Candidature &c, Profile &) { c.PrecedentContact = 3; },
+         [](Candidature &c, Profile &) { c.precedentContact = 3; },
          u"Suite à notre rencontre au forum XXXXXXXX, je"},
         {"contact at a meeting ignores the contact's name", u"Suite à ___PRECCONTACT___, je",
-         [](Candidature &c, Profile &) { c.PrecedentContact = 4; },
+         [](Candidature &c, Profile &) { c.precedentContact = 4; },
          u"Suite à notre rencontre au meeting XXXXXXXX, je"},
         {"title elided", u"la mission de ___INTITULEMISSION___ que", none,
          u"la mission d'ingénieur que"},
         {"title with upper-case I elided", u"la mission de ___INTITULEMISSION___ que",
-         [](Candidature &c, Profile &) { c.IntituleOffre = s(u"Ingénieur"); },
+         [](Candidature &c, Profile &) { c.intituleOffre = s(u"Ingénieur"); },
          u"la mission d'Ingénieur que"},
         {"title with upper-case accent not elided", u"la mission de ___INTITULEMISSION___ que",
-         [](Candidature &c, Profile &) { c.IntituleOffre = s(u"Électronicien"); },
+         [](Candidature &c, Profile &) { c.intituleOffre = s(u"Électronicien"); },
          u"la mission de Électronicien que"},
         {"title with h elided", u"la mission de ___INTITULEMISSION___ que",
-         [](Candidature &c, Profile &) { c.IntituleOffre = s(u"hôtelier"); },
+         [](Candidature &c, Profile &) { c.intituleOffre = s(u"hôtelier"); },
          u"la mission d'hôtelier que"},
         {"title marker not elided", u"la mission de ___INTITULEMISSION___ que",
-         [](Candidature &c, Profile &) { c.IntituleOffre = QStringLiteral("XXXXXXXX"); },
+         [](Candidature &c, Profile &) { c.intituleOffre = QStringLiteral("XXXXXXXX"); },
          u"la mission de XXXXXXXX que"},
         {"title without de", u"Poste : ___INTITULEMISSION___, la mission de ___INTITULEMISSION___",
          none, u"Poste : ingénieur, la mission d'ingénieur"},
@@ -269,13 +269,13 @@ TEST(RemplirTemplate, ReplacesEachPlaceholderByItsValue)
          none, u"Sur les recommandations de Vovud Ezured, j'ai"},
         {"recommendation elided", u"Sur les recommandations de ___RECOMMANDATIONS___, j'ai",
          [](Candidature &c, Profile &) {
-             c.NomPrecContact = QStringLiteral("Emma Durand");
-             c.IntituleOffre = QStringLiteral("XXXXXXXX");
+             c.nomPrecContact = QStringLiteral("Emma Durand");
+             c.intituleOffre = QStringLiteral("XXXXXXXX");
          },
          u"Sur les recommandations d'Emma Durand, j'ai"},
         {"recommendation marker not elided",
          u"Sur les recommandations de ___RECOMMANDATIONS___, j'ai",
-         [](Candidature &c, Profile &) { c.NomPrecContact = QStringLiteral("XXXXXXXX"); },
+         [](Candidature &c, Profile &) { c.nomPrecContact = QStringLiteral("XXXXXXXX"); },
          u"Sur les recommandations de XXXXXXXX, j'ai"},
         {"recommendation without de", u"(___RECOMMANDATIONS___)", none, u"(Vovud Ezured)"},
         {"lower-case token", u"chez ___societe___", none, u"chez Banque Tarlo"},
@@ -287,65 +287,65 @@ TEST(RemplirTemplate, ReplacesEachPlaceholderByItsValue)
     expectExpansions(cases);
 }
 
-TEST(RemplirTemplate, TextWithoutTokensIsUnchanged)
+TEST(remplirTemplate, TextWithoutTokensIsUnchanged)
 {
     const Profile profile = testsupport::fullProfile();
     Candidature c = requestFor(profile);
     const QString text = s(u"Une phrase sans champ, avec ___ et [x|y] et __SOCIETE__.");
-    EXPECT_EQ(RemplirTemplate(text, c, profile), text);
+    EXPECT_EQ(remplirTemplate(text, c, profile), text);
 }
 
 // A value is put in as it is, so it can carry a token that a later step
 // replaces; a token that an earlier step handled stays as written.
-TEST(RemplirTemplate, ValuesMeetOnlyTheLaterReplacements)
+TEST(remplirTemplate, ValuesMeetOnlyTheLaterReplacements)
 {
     using Case = ExpansionCase;
     const Case cases[] = {
         {"company naming the service", u"chez ___SOCIETE___",
-         [](Candidature &c, Profile &) { c.Societe = QStringLiteral("___SERVICE___"); },
+         [](Candidature &c, Profile &) { c.societe = QStringLiteral("___SERVICE___"); },
          u"chez Comptabilité fournisseurs"},
         {"service naming the company", u"service ___SERVICE___",
-         [](Candidature &c, Profile &) { c.Service = QStringLiteral("___SOCIETE___"); },
+         [](Candidature &c, Profile &) { c.service = QStringLiteral("___SOCIETE___"); },
          u"service ___SOCIETE___"},
         {"recipient's name naming the company", u"d'agréer___TITRE_DESTINATAIRE___ mes",
-         [](Candidature &c, Profile &) { c.NomDestinataire = QStringLiteral("___SOCIETE___"); },
+         [](Candidature &c, Profile &) { c.nomDestinataire = QStringLiteral("___SOCIETE___"); },
          u"d'agréer, madame Banque Tarlo, mes"},
         {"company carrying an elided title", u"chez ___SOCIETE___",
          [](Candidature &c, Profile &) {
-             c.Societe = QStringLiteral("la mission de ___INTITULEMISSION___");
+             c.societe = QStringLiteral("la mission de ___INTITULEMISSION___");
          },
          u"chez la mission d'ingénieur"},
         {"title naming the sector", u"la mission de ___INTITULEMISSION___",
-         [](Candidature &c, Profile &) { c.IntituleOffre = QStringLiteral("___SECTEUR___"); },
+         [](Candidature &c, Profile &) { c.intituleOffre = QStringLiteral("___SECTEUR___"); },
          u"la mission de ___SECTEUR___"},
         {"current position naming the first experience", u"actuellement ___FONCTIONACTUELLE___",
-         [](Candidature &, Profile &p) { p.MemoProfilActuel = QStringLiteral("___EXP1___"); },
+         [](Candidature &, Profile &p) { p.profilActuel = QStringLiteral("___EXP1___"); },
          u"actuellement Durant mes études, j'ai appris la comptabilité analytique"},
         {"experience naming the company", u"___EXP1___",
          [](Candidature &c, Profile &p) {
-             p.MemoFormation1 = QStringLiteral("j'ai visité ___SOCIETE___");
+             p.formation1 = QStringLiteral("j'ai visité ___SOCIETE___");
              c.remplirExperiences(p);
-             c.Experience1 = kFormation1;
+             c.experience1 = kFormation1;
          },
          u"Durant mes études, j'ai visité ___SOCIETE___"},
         {"company carrying a gender token", u"chez ___SOCIETE___",
          [](Candidature &c, Profile &p) {
-             c.Societe = s(u"heureu[x|se]");
-             p.CombTitre = 1;
+             c.societe = s(u"heureu[x|se]");
+             p.titre = 1;
          },
          u"chez heureuse"},
     };
     expectExpansions(cases);
 }
 
-TEST(RemplirTemplate, MakesTwoProgressSteps)
+TEST(remplirTemplate, MakesTwoProgressSteps)
 {
     const Profile profile = testsupport::fullProfile();
     Candidature c = requestFor(profile);
     CountingProgress progress;
-    RemplirTemplate(s(kTemplate1_46), c, profile, &progress);
+    remplirTemplate(s(kTemplate1_46), c, profile, &progress);
     EXPECT_EQ(progress.steps, 2);
-    RemplirTemplate(QString(), c, profile, &progress);
+    remplirTemplate(QString(), c, profile, &progress);
     EXPECT_EQ(progress.steps, 4);
 }
 
@@ -381,21 +381,21 @@ const ExperienceCase kExperienceCases[] = {
      u"Au cours de mes précédentes missions, j'ai animé une équipe",
      u"J'ai aussi préparé des bilans. ", u"mes précédentes missions", second(kPrecMissions3)},
     {"current work, then studies",
-     [](Profile &p) { p.MemoFormation1 = s(u"j'ai appris la gestion"); }, unchanged,
+     [](Profile &p) { p.formation1 = s(u"j'ai appris la gestion"); }, unchanged,
      kActMissions1, second(kFormation1), u"En ce moment, je gère la trésorerie",
      u"Durant mes études, j'ai aussi appris la gestion. ", u"mon travail actuel et mes études",
      second(kFormation1)},
     {"both current work, no aussi",
-     [](Profile &p) { p.MemoActMissions2 = s(u"j'ai la charge de deux assistants"); }, unchanged,
+     [](Profile &p) { p.actMissions2 = s(u"j'ai la charge de deux assistants"); }, unchanged,
      kActMissions1, second(kActMissions2), u"En ce moment, je gère la trésorerie",
      u"J'ai la charge de deux assistants. ", u"mon travail actuel", second(kActMissions2)},
     {"studies, then current work, no aussi",
-     [](Profile &p) { p.MemoActMissions2 = s(u"j'ai la charge de deux assistants"); }, unchanged,
+     [](Profile &p) { p.actMissions2 = s(u"j'ai la charge de deux assistants"); }, unchanged,
      kFormation2, second(kActMissions2), u"Durant mes études, j'ai suivi un stage",
      u"En ce moment, j'ai la charge de deux assistants. ", u"mes études et mon travail actuel",
      second(kActMissions2)},
     {"second one not starting with j'ai",
-     [](Profile &p) { p.MemoPrecMissions1 = s(u"Avec l'équipe, j'ai tenu les délais."); },
+     [](Profile &p) { p.precMissions1 = s(u"Avec l'équipe, j'ai tenu les délais."); },
      unchanged, kFormation2, second(kPrecMissions1), u"Durant mes études, j'ai suivi un stage",
      u"Au cours de mes précédentes missions, avec l'équipe, j'ai tenu les délais. ",
      u"mes études et mes précédentes missions", second(kPrecMissions1)},
@@ -415,21 +415,21 @@ const ExperienceCase kExperienceCases[] = {
     {"same entry twice", unchanged, unchanged, kFormation2, second(kFormation2),
      u"Durant mes études, j'ai suivi un stage", u"", u"mes études", -1},
     {"same text from two fields; the earlier field gives the kind",
-     [](Profile &p) { p.MemoPrecMissions1 = s(u"j'ai suivi un stage"); }, unchanged,
+     [](Profile &p) { p.precMissions1 = s(u"j'ai suivi un stage"); }, unchanged,
      kPrecMissions1, second(kFormation2), u"Durant mes études, j'ai suivi un stage", u"",
      u"mes études", -1},
     {"first matching no field", unchanged,
-     [](Profile &p) { p.MemoPrecMissions1 = s(u"j'ai dirigé un atelier"); }, kPrecMissions1,
+     [](Profile &p) { p.precMissions1 = s(u"j'ai dirigé un atelier"); }, kPrecMissions1,
      second(kFormation2), u"j'ai animé une équipe",
      u"Durant mes études, j'ai aussi suivi un stage. ", u" et mes études", second(kFormation2)},
     {"second matching its field only in another case", unchanged,
-     [](Profile &p) { p.MemoActMissions1 = s(u"Je gère la Trésorerie"); }, kFormation2,
+     [](Profile &p) { p.actMissions1 = s(u"Je gère la Trésorerie"); }, kFormation2,
      second(kActMissions1), u"Durant mes études, j'ai suivi un stage", u"", u"mes études",
      second(kActMissions1)},
     {"neither matching a field", unchanged,
      [](Profile &p) {
-         p.MemoFormation2.clear();
-         p.MemoActMissions1.clear();
+         p.formation2.clear();
+         p.actMissions1.clear();
      },
      kFormation2, second(kActMissions1), u"j'ai suivi un stage", u"", u"",
      second(kActMissions1)},
@@ -444,18 +444,18 @@ TEST(PhrasesExperience, BuildsSentencesFromTheKindsOfBothChoices)
         Candidature c;
         c.remplirExperiences(profile);
         k.after(profile);
-        c.Experience1 = k.experience1;
-        c.Experience2 = k.experience2;
+        c.experience1 = k.experience1;
+        c.experience2 = k.experience2;
 
         const PhrasesExperience phrases = phrasesExperience(c, profile);
         EXPECT_EQ(phrases.e1, s(k.e1));
         EXPECT_EQ(phrases.e2, s(k.e2));
         EXPECT_EQ(phrases.p, s(k.p));
-        EXPECT_EQ(c.Experience2, k.experience2After);
+        EXPECT_EQ(c.experience2, k.experience2After);
     }
 }
 
-TEST(RemplirTemplate, PutsTheExperienceSentencesInTheirPlaceholders)
+TEST(remplirTemplate, PutsTheExperienceSentencesInTheirPlaceholders)
 {
     for (const ExperienceCase &k : kExperienceCases) {
         SCOPED_TRACE(k.name);
@@ -463,38 +463,38 @@ TEST(RemplirTemplate, PutsTheExperienceSentencesInTheirPlaceholders)
         k.before(profile);
         Candidature c = requestFor(profile);
         k.after(profile);
-        c.Experience1 = k.experience1;
-        c.Experience2 = k.experience2;
+        c.experience1 = k.experience1;
+        c.experience2 = k.experience2;
 
-        EXPECT_EQ(RemplirTemplate(s(u"<___EXP1___><___EXP2___><___PRECEXPERIENCES___>"), c,
+        EXPECT_EQ(remplirTemplate(s(u"<___EXP1___><___EXP2___><___PRECEXPERIENCES___>"), c,
                                   profile),
                   QStringLiteral("<%1><%2><%3>").arg(s(k.e1), s(k.e2), s(k.p)));
-        EXPECT_EQ(c.Experience2, k.experience2After);
+        EXPECT_EQ(c.experience2, k.experience2After);
     }
 }
 
-TEST(RemplirTemplate, ClearedSecondExperienceStaysEmptyForLaterParagraphs)
+TEST(remplirTemplate, ClearedSecondExperienceStaysEmptyForLaterParagraphs)
 {
     const Profile profile = testsupport::fullProfile();
     Candidature c = requestFor(profile);
-    c.Experience1 = kPrecMissions1;
-    c.Experience2 = second(kPrecMissions1);
+    c.experience1 = kPrecMissions1;
+    c.experience2 = second(kPrecMissions1);
     const QString modele = s(u"___EXP1___. ___EXP2___Fin (___PRECEXPERIENCES___).");
     const QString expected =
         s(u"Au cours de mes précédentes missions, j'ai animé une équipe. Fin (mes précédentes "
           u"missions).");
 
-    EXPECT_EQ(RemplirTemplate(modele, c, profile), expected);
-    EXPECT_EQ(c.Experience2, -1);
+    EXPECT_EQ(remplirTemplate(modele, c, profile), expected);
+    EXPECT_EQ(c.experience2, -1);
     EXPECT_EQ(c.texteExperience2(), QString());
-    EXPECT_EQ(RemplirTemplate(modele, c, profile), expected);
-    EXPECT_EQ(c.Experience2, -1);
+    EXPECT_EQ(remplirTemplate(modele, c, profile), expected);
+    EXPECT_EQ(c.experience2, -1);
 }
 
 // ---------------------------------------------------------------------------
 // Gender agreement
 
-TEST(RemplirTemplate, AgreesWithTheCandidatesGender)
+TEST(remplirTemplate, AgreesWithTheCandidatesGender)
 {
     struct Case
     {
@@ -512,9 +512,9 @@ TEST(RemplirTemplate, AgreesWithTheCandidatesGender)
     for (const Case &k : cases) {
         SCOPED_TRACE(testing::Message() << "title " << k.titre);
         Profile profile = testsupport::fullProfile();
-        profile.CombTitre = k.titre;
+        profile.titre = k.titre;
         Candidature c = requestFor(profile);
-        EXPECT_EQ(RemplirTemplate(s(u"opérationnel[|le], heureu[x|se], intéress[é|ée], "
+        EXPECT_EQ(remplirTemplate(s(u"opérationnel[|le], heureu[x|se], intéress[é|ée], "
                                     u"conscient[|e]; opérationnel[|le] heureu[x|se] "
                                     u"intéress[é|ée] conscient[|e]"),
                                   c, profile),
@@ -525,14 +525,14 @@ TEST(RemplirTemplate, AgreesWithTheCandidatesGender)
 // ---------------------------------------------------------------------------
 // Whole templates
 
-TEST(RemplirTemplate, ExpandsAnOfferAnswerAfterAForum)
+TEST(remplirTemplate, ExpandsAnOfferAnswerAfterAForum)
 {
     Profile profile = testsupport::fullProfile();
-    profile.CombTypeMission = 2;
+    profile.typeMission = 2;
     Candidature c = requestFor(profile);
-    c.PrecedentContact = 3;
+    c.precedentContact = 3;
 
-    EXPECT_EQ(RemplirTemplate(s(kTemplate1_46), c, profile),
+    EXPECT_EQ(remplirTemplate(s(kTemplate1_46), c, profile),
               s(u"Suite à notre rencontre au forum XXXXXXXX, je vous confirme mon intérêt pour "
                 u"l’entreprise Banque Tarlo et plus particulièrement pour l'offre de stage (Réf. "
                 u"BT-2008-17) que vous proposez. Je suis actuellement comptable chez Dupont et "
@@ -540,18 +540,18 @@ TEST(RemplirTemplate, ExpandsAnOfferAnswerAfterAForum)
                 u"entreprise dans le domaine bancaire. "));
 }
 
-TEST(RemplirTemplate, ExpandsAnInternshipSearchReferringToTheExperiences)
+TEST(remplirTemplate, ExpandsAnInternshipSearchReferringToTheExperiences)
 {
     Profile profile = testsupport::fullProfile();
-    profile.CombTitre = 2;
-    profile.CombTypeMission = 2;
+    profile.titre = 2;
+    profile.typeMission = 2;
     Candidature c = requestFor(profile);
-    c.Secteur = 52;
-    c.Societe = QStringLiteral("FRANCE TELECOM");
-    c.Experience1 = kActMissions1;
-    c.Experience2 = second(kFormation1);
+    c.secteur = 52;
+    c.societe = QStringLiteral("FRANCE TELECOM");
+    c.experience1 = kActMissions1;
+    c.experience2 = second(kFormation1);
 
-    EXPECT_EQ(RemplirTemplate(s(kTemplate4_110), c, profile),
+    EXPECT_EQ(remplirTemplate(s(kTemplate4_110), c, profile),
               s(u"Je recherche une société qui me permette de mettre en pratique le savoir que "
                 u"j'ai acquis durant mon travail actuel et mes études dans le domaine du "
                 u"Marketing. Je recherche surtout à accomplir une mission qui s'intègre dans un "
@@ -562,7 +562,7 @@ TEST(RemplirTemplate, ExpandsAnInternshipSearchReferringToTheExperiences)
                 u"2008."));
 }
 
-TEST(RemplirTemplate, ExpandsExperienceParagraphsWhole)
+TEST(remplirTemplate, ExpandsExperienceParagraphsWhole)
 {
     struct Case
     {
@@ -605,12 +605,12 @@ TEST(RemplirTemplate, ExpandsExperienceParagraphsWhole)
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         Profile profile = testsupport::fullProfile();
-        profile.CombTitre = k.titre;
-        profile.CombTypeMission = k.type;
+        profile.titre = k.titre;
+        profile.typeMission = k.type;
         Candidature c = requestFor(profile);
-        c.Experience1 = k.experience1;
-        c.Experience2 = k.experience2;
-        EXPECT_EQ(RemplirTemplate(s(k.modele), c, profile), s(k.expected));
+        c.experience1 = k.experience1;
+        c.experience2 = k.experience2;
+        EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.expected));
     }
 }
 

@@ -1,5 +1,5 @@
-#include "generation/plumoerror.h"
-#include "profiles/inifile.h"
+#include "core/profiles/inifile.h"
+#include "core/text/plumoerror.h"
 
 #include <QDir>
 #include <QFile>

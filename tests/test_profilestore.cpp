@@ -1,7 +1,7 @@
-#include "generation/plumoerror.h"
-#include "profiles/inifile.h"
-#include "profiles/profile.h"
-#include "profiles/profilestore.h"
+#include "core/profiles/inifile.h"
+#include "core/profiles/profile.h"
+#include "core/profiles/profilestore.h"
+#include "core/text/plumoerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,27 +57,27 @@ std::string describe(const Profile &p)
 Profile fullProfile()
 {
     Profile p;
-    p.EdPrenom = q("Zoé");
-    p.EdNom = q("Lefèvre-Őry");
-    p.CombTitre = 2;
-    p.EdAdresse = q("3, place de l'Église");
-    p.EdCodePostal = q("69001");
-    p.EdVille = q("Lyon");
-    p.EdTelephone = q("04 72 00 00 00");
-    p.EdMail = q("zoe@exemple.fr");
-    p.CombStatutActuel = 5;
-    p.CombMoisDispo = 11;
-    p.CombAnneeDispo = 13;
-    p.CombTypeMission = 4;
-    p.MemoProfilActuel = q("chargée d'études « marketing » à 100 €");
-    p.MemoFormation1 = q("j'ai appris a=b ; c [d]");
-    p.MemoPrecMissions1 = q("mission \"un\" et 'deux'");
-    p.MemoPrecMissions2 = q("deuxième");
-    p.MemoPrecMissions3 = q("troisième");
-    p.MemoActMissions1 = q("actuelle");
-    p.MemoFormation2 = q("formation 2");
-    p.MemoActMissions2 = q("actuelle 2");
-    p.EdProfileName = q("Zoé Lefèvre");
+    p.prenom = q("Zoé");
+    p.nom = q("Lefèvre-Őry");
+    p.titre = 2;
+    p.adresse = q("3, place de l'Église");
+    p.codePostal = q("69001");
+    p.ville = q("Lyon");
+    p.telephone = q("04 72 00 00 00");
+    p.mail = q("zoe@exemple.fr");
+    p.statutActuel = 5;
+    p.moisDispo = 11;
+    p.anneeDispo = 13;
+    p.typeMission = 4;
+    p.profilActuel = q("chargée d'études « marketing » à 100 €");
+    p.formation1 = q("j'ai appris a=b ; c [d]");
+    p.precMissions1 = q("mission \"un\" et 'deux'");
+    p.precMissions2 = q("deuxième");
+    p.precMissions3 = q("troisième");
+    p.actMissions1 = q("actuelle");
+    p.formation2 = q("formation 2");
+    p.actMissions2 = q("actuelle 2");
+    p.profileName = q("Zoé Lefèvre");
     return p;
 }
 
@@ -201,7 +201,7 @@ TEST_F(ProfileStoreTest, ListingRules)
         QFile::remove(m_path);
         if (c.file)
             writeFile(QByteArray(c.file));
-        const ListeProfiles liste = ProfileStore(m_path).ListerProfiles();
+        const ListeProfiles liste = ProfileStore(m_path).listerProfiles();
         EXPECT_EQ(strs(liste.noms), c.names);
         EXPECT_EQ(liste.selection, c.selection);
     }
@@ -230,7 +230,7 @@ TEST_F(ProfileStoreTest, LoadingAMissingSectionEmptiesOnlyTheMemos)
             (expected.*field.text).clear();
     }
 
-    ProfileStore(m_path).ChargerProfile(QString(), p); // reads section "Profile_"
+    ProfileStore(m_path).chargerProfile(QString(), p); // reads section "Profile_"
     EXPECT_EQ(describe(p), describe(expected));
 }
 
@@ -240,15 +240,15 @@ TEST_F(ProfileStoreTest, LoadingKeepsLinesAndListsOfMissingKeys)
                          "MemoActMissions1=en ce moment\r\n"));
     Profile p = fullProfile();
     Profile expected = p;
-    expected.EdNom = QStringLiteral("Dupont");
-    expected.CombMoisDispo = 3;
+    expected.nom = QStringLiteral("Dupont");
+    expected.moisDispo = 3;
     for (const ProfileField &field : profileFields()) {
         if (field.kind == ProfileFieldKind::Memo)
             (expected.*field.text).clear();
     }
-    expected.MemoActMissions1 = QStringLiteral("en ce moment");
+    expected.actMissions1 = QStringLiteral("en ce moment");
 
-    ProfileStore(m_path).ChargerProfile(QStringLiteral("jean"), p);
+    ProfileStore(m_path).chargerProfile(QStringLiteral("jean"), p);
     EXPECT_EQ(describe(p), describe(expected));
 }
 
@@ -275,9 +275,9 @@ TEST_F(ProfileStoreTest, LoadingListIndexes)
         SCOPED_TRACE(c.stored);
         writeFile(QByteArray("[Profile_P]\r\nCombMoisDispo=") + c.stored + "\r\n");
         Profile p;
-        p.CombMoisDispo = 2;
-        store.ChargerProfile(QStringLiteral("P"), p);
-        EXPECT_EQ(p.CombMoisDispo, c.expected);
+        p.moisDispo = 2;
+        store.chargerProfile(QStringLiteral("P"), p);
+        EXPECT_EQ(p.moisDispo, c.expected);
     }
 
     // Each list keeps its last index and refuses the one past it.
@@ -288,11 +288,11 @@ TEST_F(ProfileStoreTest, LoadingListIndexes)
         int size;
     };
     const Limit limits[] = {
-        {"CombTitre", &Profile::CombTitre, 3},
-        {"CombStatutActuel", &Profile::CombStatutActuel, 6},
-        {"CombMoisDispo", &Profile::CombMoisDispo, 12},
-        {"CombAnneeDispo", &Profile::CombAnneeDispo, 14},
-        {"CombTypeMission", &Profile::CombTypeMission, 5},
+        {"CombTitre", &Profile::titre, 3},
+        {"CombStatutActuel", &Profile::statutActuel, 6},
+        {"CombMoisDispo", &Profile::moisDispo, 12},
+        {"CombAnneeDispo", &Profile::anneeDispo, 14},
+        {"CombTypeMission", &Profile::typeMission, 5},
     };
     for (const Limit &limit : limits) {
         SCOPED_TRACE(limit.key);
@@ -301,7 +301,7 @@ TEST_F(ProfileStoreTest, LoadingListIndexes)
                       + "\r\n");
             Profile p;
             p.*limit.index = 1;
-            store.ChargerProfile(QStringLiteral("P"), p);
+            store.chargerProfile(QStringLiteral("P"), p);
             EXPECT_EQ(p.*limit.index, stored < limit.size ? stored : -1);
         }
     }
@@ -313,12 +313,12 @@ TEST_F(ProfileStoreTest, LoadingDropsBlanksAndQuotes)
                          "EdMail=\"\"\r\nMemoProfilActuel=\" ing\xC3\xA9nieur \"\r\n"
                          "CombTitre= \"1\" \r\n"));
     Profile p = fullProfile();
-    ProfileStore(m_path).ChargerProfile(QStringLiteral("P"), p);
-    EXPECT_EQ(str(p.EdNom), "Dupont");
-    EXPECT_EQ(str(p.EdVille), "Paris");
-    EXPECT_EQ(str(p.EdMail), "");
-    EXPECT_EQ(str(p.MemoProfilActuel), " ingénieur ");
-    EXPECT_EQ(p.CombTitre, 1);
+    ProfileStore(m_path).chargerProfile(QStringLiteral("P"), p);
+    EXPECT_EQ(str(p.nom), "Dupont");
+    EXPECT_EQ(str(p.ville), "Paris");
+    EXPECT_EQ(str(p.mail), "");
+    EXPECT_EQ(str(p.profilActuel), " ingénieur ");
+    EXPECT_EQ(p.titre, 1);
 }
 
 // ---------------------------------------------------------------- saving
@@ -326,21 +326,21 @@ TEST_F(ProfileStoreTest, LoadingDropsBlanksAndQuotes)
 TEST_F(ProfileStoreTest, SavingWritesEveryFieldInOrder)
 {
     Profile p;
-    p.EdPrenom = q("Jean");
-    p.EdNom = q("Dupont");
-    p.EdAdresse = q("1 rue X");
-    p.EdCodePostal = q("75001");
-    p.EdVille = q("Paris");
-    p.EdTelephone = q("01");
-    p.CombStatutActuel = 4;
-    p.CombMoisDispo = 11;
-    p.CombAnneeDispo = 13;
-    p.CombTypeMission = -1;
-    p.MemoProfilActuel = q("étudiant");
-    p.MemoActMissions2 = q("fin");
-    p.EdProfileName = q("Jean");
+    p.prenom = q("Jean");
+    p.nom = q("Dupont");
+    p.adresse = q("1 rue X");
+    p.codePostal = q("75001");
+    p.ville = q("Paris");
+    p.telephone = q("01");
+    p.statutActuel = 4;
+    p.moisDispo = 11;
+    p.anneeDispo = 13;
+    p.typeMission = -1;
+    p.profilActuel = q("étudiant");
+    p.actMissions2 = q("fin");
+    p.profileName = q("Jean");
 
-    ProfileStore(m_path).SauvegarderProfile(p);
+    ProfileStore(m_path).sauvegarderProfile(p);
     EXPECT_EQ(str(readFile()),
               "[Profile_Jean]\r\n"
               "EdPrenom=Jean\r\n"
@@ -375,20 +375,20 @@ TEST_F(ProfileStoreTest, SavingOverwritesAnExistingProfileKeyByKey)
                          "[Profile_Jean]\r\nEdNom=Ancien\r\nCle=perso\r\n\r\n[Profile_Autre]\r\n"
                          "EdNom=X\r\n"));
     Profile p = fullProfile();
-    p.EdProfileName = q("Jean");
-    ProfileStore(m_path).SauvegarderProfile(p);
+    p.profileName = q("Jean");
+    ProfileStore(m_path).sauvegarderProfile(p);
 
     const QList<QByteArray> lines = readFile().split('\n');
     ASSERT_GE(lines.size(), 8);
     EXPECT_EQ(str(lines[0]), "\xEF\xBB\xBF; mes profils\r"); // "Őry" needs UTF-8
     EXPECT_EQ(str(lines[2]), "DernierProfile=Jean\r");
     EXPECT_EQ(str(lines[4]), "[Profile_Jean]\r");
-    EXPECT_EQ(str(QString::fromUtf8(lines[5])), str(QStringLiteral("EdNom=") + p.EdNom + u'\r'));
+    EXPECT_EQ(str(QString::fromUtf8(lines[5])), str(QStringLiteral("EdNom=") + p.nom + u'\r'));
     EXPECT_EQ(str(lines[6]), "Cle=perso\r");
     EXPECT_EQ(str(lines[7]), "EdPrenom=Zo\xC3\xA9\r");
 
     Profile loaded;
-    ProfileStore(m_path).ChargerProfile(QStringLiteral("Jean"), loaded);
+    ProfileStore(m_path).chargerProfile(QStringLiteral("Jean"), loaded);
     EXPECT_EQ(describe(loaded), describe(p));
     EXPECT_EQ(str(readKey("Profile_Autre", "EdNom")), "X");
 }
@@ -398,17 +398,17 @@ TEST_F(ProfileStoreTest, FullProfileRoundTrip)
     const Profile profiles[] = {fullProfile(), profilExemple()};
     ProfileStore store(m_path);
     for (const Profile &saved : profiles) {
-        SCOPED_TRACE(str(saved.EdProfileName));
-        store.SauvegarderProfile(saved);
+        SCOPED_TRACE(str(saved.profileName));
+        store.sauvegarderProfile(saved);
 
         Profile loaded = fullProfile();
-        loaded.EdMail = q("autre@exemple.fr");
-        loaded.CombTitre = 1;
-        store.ChargerProfile(saved.EdProfileName, loaded);
+        loaded.mail = q("autre@exemple.fr");
+        loaded.titre = 1;
+        store.chargerProfile(saved.profileName, loaded);
         EXPECT_EQ(describe(loaded), describe(saved));
         EXPECT_TRUE(loaded == saved);
     }
-    const ListeProfiles liste = store.ListerProfiles();
+    const ListeProfiles liste = store.listerProfiles();
     EXPECT_EQ(strs(liste.noms), (std::vector<std::string>{"Zoé Lefèvre", "Profil Exemple"}));
     EXPECT_EQ(liste.selection, 1);
 }
@@ -416,29 +416,29 @@ TEST_F(ProfileStoreTest, FullProfileRoundTrip)
 TEST_F(ProfileStoreTest, SavedValuesComeBackOnOneLineWithoutBlanksOrQuotes)
 {
     Profile p = fullProfile();
-    p.EdNom = q("  Dupont  ");
-    p.EdVille = q("\"Paris\"");
-    p.MemoPrecMissions1 = q("ligne 1\r\nligne 2\nligne 3");
+    p.nom = q("  Dupont  ");
+    p.ville = q("\"Paris\"");
+    p.precMissions1 = q("ligne 1\r\nligne 2\nligne 3");
     ProfileStore store(m_path);
-    store.SauvegarderProfile(p);
+    store.sauvegarderProfile(p);
 
     EXPECT_TRUE(readFile().contains("MemoPrecMissions1=ligne 1 ligne 2 ligne 3\r\n"));
     Profile loaded;
-    store.ChargerProfile(p.EdProfileName, loaded);
-    EXPECT_EQ(str(loaded.EdNom), "Dupont");
-    EXPECT_EQ(str(loaded.EdVille), "Paris");
-    EXPECT_EQ(str(loaded.MemoPrecMissions1), "ligne 1 ligne 2 ligne 3");
+    store.chargerProfile(p.profileName, loaded);
+    EXPECT_EQ(str(loaded.nom), "Dupont");
+    EXPECT_EQ(str(loaded.ville), "Paris");
+    EXPECT_EQ(str(loaded.precMissions1), "ligne 1 ligne 2 ligne 3");
 }
 
 TEST_F(ProfileStoreTest, SavingANameDifferingInCaseUpdatesTheSection)
 {
     ProfileStore store(m_path);
     Profile p = fullProfile();
-    p.EdProfileName = q("Jean");
-    store.SauvegarderProfile(p);
-    p.EdProfileName = q("JEAN");
-    p.EdNom = q("Nouveau");
-    store.SauvegarderProfile(p);
+    p.profileName = q("Jean");
+    store.sauvegarderProfile(p);
+    p.profileName = q("JEAN");
+    p.nom = q("Nouveau");
+    store.sauvegarderProfile(p);
 
     const IniFile ini = IniFile::load(m_path);
     EXPECT_EQ(strs(ini.sectionNames()), (std::vector<std::string>{"Profile_Jean", "General"}));
@@ -446,7 +446,7 @@ TEST_F(ProfileStoreTest, SavingANameDifferingInCaseUpdatesTheSection)
     EXPECT_EQ(str(readKey("Profile_Jean", "EdProfileName")), "JEAN");
     EXPECT_EQ(str(readKey("General", "DernierProfile")), "JEAN");
 
-    const ListeProfiles liste = store.ListerProfiles();
+    const ListeProfiles liste = store.listerProfiles();
     EXPECT_EQ(strs(liste.noms), std::vector<std::string>{"Jean"});
     EXPECT_EQ(liste.selection, -1);
 }
@@ -455,15 +455,15 @@ TEST_F(ProfileStoreTest, RenamingLeavesBothSections)
 {
     ProfileStore store(m_path);
     Profile p = fullProfile();
-    p.EdProfileName = q("Jean");
-    store.SauvegarderProfile(p);
+    p.profileName = q("Jean");
+    store.sauvegarderProfile(p);
 
     Profile edited;
-    store.ChargerProfile(QStringLiteral("Jean"), edited);
-    edited.EdProfileName = q("Paul");
-    store.SauvegarderProfile(edited);
+    store.chargerProfile(QStringLiteral("Jean"), edited);
+    edited.profileName = q("Paul");
+    store.sauvegarderProfile(edited);
 
-    const ListeProfiles liste = store.ListerProfiles();
+    const ListeProfiles liste = store.listerProfiles();
     EXPECT_EQ(strs(liste.noms), (std::vector<std::string>{"Jean", "Paul"}));
     EXPECT_EQ(liste.selection, 1);
     EXPECT_EQ(str(readKey("Profile_Jean", "EdProfileName")), "Jean");
@@ -479,9 +479,9 @@ TEST_F(ProfileStoreTest, RefusedNamesLeaveTheFileAlone)
         SCOPED_TRACE(name);
         writeFile(before);
         Profile p = fullProfile();
-        p.EdProfileName = q(name);
+        p.profileName = q(name);
         try {
-            store.SauvegarderProfile(p);
+            store.sauvegarderProfile(p);
             ADD_FAILURE() << "no error";
         } catch (const PlumoError &error) {
             EXPECT_TRUE(error.message().contains(QStringLiteral("nom de profil")));
@@ -507,8 +507,8 @@ TEST_F(ProfileStoreTest, FailedSaveReportsThePath)
             EXPECT_EQ(str(error.message()), str(QStringLiteral("Unable to write to ") + m_path));
         }
     };
-    expectWriteError([&] { store.SauvegarderProfile(fullProfile()); });
-    expectWriteError([&] { store.EcrireDernierProfile(QStringLiteral("Jean")); });
+    expectWriteError([&] { store.sauvegarderProfile(fullProfile()); });
+    expectWriteError([&] { store.ecrireDernierProfile(QStringLiteral("Jean")); });
 }
 
 TEST_F(ProfileStoreTest, UnreadableFileIsNeverOverwritten)
@@ -516,10 +516,10 @@ TEST_F(ProfileStoreTest, UnreadableFileIsNeverOverwritten)
     // A folder in place of the file cannot be read, root included.
     ASSERT_TRUE(QDir().mkpath(m_path));
     ProfileStore store(m_path);
-    EXPECT_THROW(store.ListerProfiles(), PlumoError);
-    EXPECT_THROW(store.SauvegarderProfile(fullProfile()), PlumoError);
+    EXPECT_THROW(store.listerProfiles(), PlumoError);
+    EXPECT_THROW(store.sauvegarderProfile(fullProfile()), PlumoError);
     Profile p;
-    EXPECT_THROW(store.ChargerProfile(QStringLiteral("P"), p), PlumoError);
+    EXPECT_THROW(store.chargerProfile(QStringLiteral("P"), p), PlumoError);
     EXPECT_TRUE(QFileInfo(m_path).isDir());
 }
 
@@ -530,30 +530,30 @@ TEST_F(ProfileStoreTest, DeletingTheLastUsedProfile)
     ProfileStore store(m_path);
     Profile p = fullProfile();
     for (const char *name : {"Jean", "Paul", "Marie"}) {
-        p.EdProfileName = q(name);
-        store.SauvegarderProfile(p);
+        p.profileName = q(name);
+        store.sauvegarderProfile(p);
     }
-    store.SupprimerProfile(QStringLiteral("marie"));
+    store.supprimerProfile(QStringLiteral("marie"));
 
     EXPECT_FALSE(store.existe(QStringLiteral("Marie")));
     EXPECT_EQ(str(readKey("General", "DernierProfile")), "Marie");
-    const ListeProfiles liste = store.ListerProfiles();
+    const ListeProfiles liste = store.listerProfiles();
     EXPECT_EQ(strs(liste.noms), (std::vector<std::string>{"Jean", "Paul"}));
     EXPECT_EQ(liste.selection, -1);
 
-    store.SupprimerProfile(QStringLiteral("Jean"));
-    EXPECT_EQ(strs(store.ListerProfiles().noms), std::vector<std::string>{"Paul"});
+    store.supprimerProfile(QStringLiteral("Jean"));
+    EXPECT_EQ(strs(store.listerProfiles().noms), std::vector<std::string>{"Paul"});
 }
 
 TEST_F(ProfileStoreTest, DeletingAnAbsentProfileWritesNothing)
 {
     ProfileStore store(m_path);
-    store.SupprimerProfile(QStringLiteral("Jean"));
+    store.supprimerProfile(QStringLiteral("Jean"));
     EXPECT_FALSE(QFileInfo::exists(m_path));
 
     const QByteArray before("[Profile_Paul]\nEdNom=X\n"); // LF ends would be rewritten
     writeFile(before);
-    store.SupprimerProfile(QStringLiteral("Jean"));
+    store.supprimerProfile(QStringLiteral("Jean"));
     EXPECT_EQ(str(readFile()), str(before));
 }
 
@@ -564,12 +564,12 @@ TEST_F(ProfileStoreTest, WritingTheLastProfileUsed)
     writeFile(QByteArray("[Profile_Jean]\r\nEdNom=D\r\n[Profile_Paul]\r\nEdNom=E\r\n"));
     ProfileStore store(m_path);
 
-    store.EcrireDernierProfile(QStringLiteral("Jean"));
-    EXPECT_EQ(store.ListerProfiles().selection, 0);
-    store.EcrireDernierProfile(QStringLiteral("Paul"));
-    EXPECT_EQ(store.ListerProfiles().selection, 1);
-    store.EcrireDernierProfile(QString());
-    EXPECT_EQ(store.ListerProfiles().selection, -1);
+    store.ecrireDernierProfile(QStringLiteral("Jean"));
+    EXPECT_EQ(store.listerProfiles().selection, 0);
+    store.ecrireDernierProfile(QStringLiteral("Paul"));
+    EXPECT_EQ(store.listerProfiles().selection, 1);
+    store.ecrireDernierProfile(QString());
+    EXPECT_EQ(store.listerProfiles().selection, -1);
 
     EXPECT_EQ(str(readFile()), "[Profile_Jean]\r\nEdNom=D\r\n[Profile_Paul]\r\nEdNom=E\r\n"
                                "\r\n[General]\r\nDernierProfile=\r\n");

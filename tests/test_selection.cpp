@@ -1,11 +1,11 @@
-#include "generation/expansion.h"
-#include "generation/generationprogress.h"
-#include "generation/plumoerror.h"
-#include "generation/randomdraw.h"
-#include "generation/selection.h"
-#include "generation/templatelibrary.h"
-#include "mainwindow/candidature.h"
-#include "profiles/profile.h"
+#include "core/letter/candidature.h"
+#include "core/letter/expansion.h"
+#include "core/letter/generationprogress.h"
+#include "core/letter/randomdraw.h"
+#include "core/letter/selection.h"
+#include "core/letter/templatelibrary.h"
+#include "core/profiles/profile.h"
+#include "core/text/plumoerror.h"
 #include "indexdesign.h"
 #include "testsupport.h"
 
@@ -34,18 +34,18 @@ class SelectionTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ExtraireTemplates(folder.path());
+        extraireTemplates(folder.path());
         profile = testsupport::fullProfile();
         candidature.remplirExperiences(profile);
-        candidature.TypeCandidature = 0;
-        candidature.Secteur = 0;
-        candidature.Experience1 = 0;
-        candidature.Experience2 = 0;
+        candidature.typeCandidature = 0;
+        candidature.secteur = 0;
+        candidature.experience1 = 0;
+        candidature.experience2 = 0;
     }
 
     QStringList candidats(int paragraphe)
     {
-        return ConstruireListeTemplatesPotentiels(paragraphe, folder.path(), candidature, profile);
+        return construireListeTemplatesPotentiels(paragraphe, folder.path(), candidature, profile);
     }
 
     TempFolder folder;
@@ -60,8 +60,8 @@ TEST(GarderExclure, ActOnExactFieldsOnly)
     struct Case
     {
         const char *liste;
-        QStringList kept;     // after GarderTemplates on 1..10
-        QStringList excluded; // after ExclureTemplates on 1..10
+        QStringList kept;     // after garderTemplates on 1..10
+        QStringList excluded; // after exclureTemplates on 1..10
     };
     const QStringList all = numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     const Case cases[] = {
@@ -76,10 +76,10 @@ TEST(GarderExclure, ActOnExactFieldsOnly)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.liste);
         QStringList kept = all;
-        GarderTemplates(QString::fromLatin1(c.liste), kept);
+        garderTemplates(QString::fromLatin1(c.liste), kept);
         EXPECT_EQ(kept, c.kept);
         QStringList excluded = all;
-        ExclureTemplates(QString::fromLatin1(c.liste), excluded);
+        exclureTemplates(QString::fromLatin1(c.liste), excluded);
         EXPECT_EQ(excluded, c.excluded);
     }
 }
@@ -119,16 +119,16 @@ TEST_F(SelectionTest, IndexFilesHoldTheDesignedLists)
 
 TEST_F(SelectionTest, AnswerToAnOfferWithoutServiceOrContact)
 {
-    candidature.TypeCandidature = 1;
+    candidature.typeCandidature = 1;
     EXPECT_EQ(candidats(1), numbers({1, 4, 42, 61, 67, 85, 86, 95, 96}));
 }
 
 TEST_F(SelectionTest, SpontaneousOnRecommendationNamingTheService)
 {
-    candidature.Service = QStringLiteral("comptabilité");
-    candidature.PrecedentContact = 7;
+    candidature.service = QStringLiteral("comptabilité");
+    candidature.precedentContact = 7;
     for (int taille : {0, 2}) {
-        candidature.TailleSociete = taille;
+        candidature.tailleSociete = taille;
         EXPECT_EQ(candidats(1), numbers({110, 111, 120, 121, 122})) << taille;
     }
 }
@@ -141,7 +141,7 @@ TEST_F(SelectionTest, ExperiencesParagraphDependsOnTheTypeOnly)
     for (int n = 73; n <= 144; ++n)
         spontaneous << QString::number(n);
     for (int type : {0, 1, 2, 3}) {
-        candidature.TypeCandidature = type;
+        candidature.typeCandidature = type;
         EXPECT_EQ(candidats(2), type == 0 || type == 2 ? spontaneous : offer) << type;
     }
 }
@@ -151,13 +151,13 @@ TEST_F(SelectionTest, InternshipTemplatesForEveryoneButOnlyThemForInterns)
     const std::set<int> stage = ranges("1-28,45-72,89-116,133-160");
     const auto isStage = [&](const QString &n) { return stage.count(n.toInt()) > 0; };
 
-    profile.CombTypeMission = 0;
+    profile.typeMission = 0;
     const QStringList job = candidats(4);
     EXPECT_TRUE(std::any_of(job.cbegin(), job.cend(), isStage));
     EXPECT_FALSE(std::all_of(job.cbegin(), job.cend(), isStage));
 
     for (int type : {2, 4}) {
-        profile.CombTypeMission = type;
+        profile.typeMission = type;
         const QStringList intern = candidats(4);
         EXPECT_FALSE(intern.isEmpty());
         EXPECT_TRUE(std::all_of(intern.cbegin(), intern.cend(), isStage)) << type;
@@ -181,8 +181,8 @@ TEST_F(SelectionTest, PreviousMissionsTemplatesNeedAnExperienceAtPositionsTwoToF
                           {0, 2, true},  {1, 5, false}, {0, 4, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.experience1 << " " << c.experience2);
-        candidature.Experience1 = c.experience1;
-        candidature.Experience2 = c.experience2;
+        candidature.experience1 = c.experience1;
+        candidature.experience2 = c.experience2;
         EXPECT_EQ(count(candidats(4)) > 0, c.kept);
     }
 }
@@ -192,11 +192,11 @@ TEST_F(SelectionTest, RepeatedExperienceIsDroppedBeforeParagraphFour)
     // Positions 1 and 2 name the same entry (the second study text): the
     // expansion of paragraph 1 clears the second choice, so paragraph 4 no
     // longer sees position 2.
-    candidature.Experience1 = 1;
-    candidature.Experience2 = 2;
+    candidature.experience1 = 1;
+    candidature.experience2 = 2;
     ASSERT_EQ(candidature.texteExperience1(), candidature.texteExperience2());
-    RemplirTemplate(QStringLiteral("___EXP1___"), candidature, profile);
-    EXPECT_EQ(candidature.Experience2, -1);
+    remplirTemplate(QStringLiteral("___EXP1___"), candidature, profile);
+    EXPECT_EQ(candidature.experience2, -1);
     const std::set<int> missions = ranges("29-44,73-88,117-132,161-176");
     for (const QString &n : candidats(4))
         EXPECT_EQ(missions.count(n.toInt()), 0u) << n.toStdString();
@@ -217,13 +217,13 @@ TEST_F(SelectionTest, EveryCombinationGivesTheDesignedCandidates)
                 for (const auto &[e1, e2] : experiences)
                     for (int mission = 0; mission < 5; ++mission)
                         for (int taille = 0; taille < 3; ++taille) {
-                            candidature.TypeCandidature = type;
-                            candidature.Service = service ? QStringLiteral("achats") : QString();
-                            candidature.PrecedentContact = contact;
-                            candidature.Experience1 = e1;
-                            candidature.Experience2 = e2;
-                            profile.CombTypeMission = mission;
-                            candidature.TailleSociete = taille;
+                            candidature.typeCandidature = type;
+                            candidature.service = service ? QStringLiteral("achats") : QString();
+                            candidature.precedentContact = contact;
+                            candidature.experience1 = e1;
+                            candidature.experience2 = e2;
+                            profile.typeMission = mission;
+                            candidature.tailleSociete = taille;
                             for (int paragraphe : {1, 2, 4, 5}) {
                                 const QStringList got = candidats(paragraphe);
                                 ASSERT_EQ(got, testsupport::expectedCandidates(paragraphe, candidature, profile))
@@ -255,9 +255,9 @@ TEST_F(SelectionTest, KeywordIsCaseSensitiveAndMissingIndexGivesNothing)
     for (const QString &key : clesCriteres().mid(2))
         bytes += key.toLatin1() + "=TOUS\r\n";
     testsupport::writeFile(index, bytes);
-    candidature.TypeCandidature = 0; // Keep for CandidatureSpontanee
+    candidature.typeCandidature = 0; // Keep for CandidatureSpontanee
     EXPECT_TRUE(candidats(5).isEmpty());
-    candidature.TypeCandidature = 1; // Exclude, then ServiceConnu: Exclude too
+    candidature.typeCandidature = 1; // Exclude, then ServiceConnu: Exclude too
     EXPECT_EQ(candidats(5), numbers({1, 2, 3}));
 
     ASSERT_TRUE(QFile::remove(index));
@@ -271,7 +271,7 @@ TEST_F(SelectionTest, OneSelectionIsThirteenSteps)
         int steps = 0;
         void progression() override { ++steps; }
     } counter;
-    ConstruireListeTemplatesPotentiels(1, folder.path(), candidature, profile, &counter);
+    construireListeTemplatesPotentiels(1, folder.path(), candidature, profile, &counter);
     EXPECT_EQ(counter.steps, 13);
 }
 

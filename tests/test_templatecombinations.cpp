@@ -1,11 +1,11 @@
 // Every request a user can make draws from a non-empty list of templates,
 // and every template of that list expands completely.
 
-#include "generation/expansion.h"
-#include "generation/selection.h"
-#include "generation/templatelibrary.h"
-#include "mainwindow/candidature.h"
-#include "profiles/profile.h"
+#include "core/letter/candidature.h"
+#include "core/letter/expansion.h"
+#include "core/letter/selection.h"
+#include "core/letter/templatelibrary.h"
+#include "core/profiles/profile.h"
 #include "templatecorpus.h"
 #include "testsupport.h"
 
@@ -18,7 +18,7 @@
 TEST(TemplateCombinations, EveryCandidateOfEveryRequestExpandsCompletely)
 {
     testsupport::TempFolder folder;
-    ExtraireTemplates(folder.path());
+    extraireTemplates(folder.path());
 
     std::map<int, QHash<QString, QString>> texts; // paragraph -> number -> template
     for (const testsupport::LibraryTemplate &t : testsupport::libraryTemplates())
@@ -27,14 +27,14 @@ TEST(TemplateCombinations, EveryCandidateOfEveryRequestExpandsCompletely)
     Profile profile = testsupport::fullProfile();
     Candidature base;
     base.remplirExperiences(profile);
-    base.Secteur = 10;
-    base.Societe = QStringLiteral("Lumivert");
-    base.NomPrecContact = QStringLiteral("Claire Martin");
-    base.RefOffre = QStringLiteral("CM-2041");
-    base.IntituleOffre = QStringLiteral("comptable");
-    base.OffrePublieeSur = QStringLiteral("le site de l'entreprise");
-    base.TitreDestinataire = 2;
-    base.NomDestinataire = QStringLiteral("Rudido");
+    base.secteur = 10;
+    base.societe = QStringLiteral("Lumivert");
+    base.nomPrecContact = QStringLiteral("Claire Martin");
+    base.refOffre = QStringLiteral("CM-2041");
+    base.intituleOffre = QStringLiteral("comptable");
+    base.offrePublieeSur = QStringLiteral("le site de l'entreprise");
+    base.titreDestinataire = 2;
+    base.nomDestinataire = QStringLiteral("Rudido");
 
     QMap<QString, QString> faults; // "P_n" -> first faulty expansion
     int requests = 0;
@@ -45,26 +45,26 @@ TEST(TemplateCombinations, EveryCandidateOfEveryRequestExpandsCompletely)
     for (int mission = 0; mission < 5; ++mission)
     for (int taille = 0; taille < 3; ++taille) {
         Candidature request = base;
-        request.TypeCandidature = type;
-        request.Service = service;
-        request.PrecedentContact = contact;
-        request.Experience1 = experience1;
-        request.Experience2 = 0;
-        request.TailleSociete = taille;
-        profile.CombTypeMission = mission;
+        request.typeCandidature = type;
+        request.service = service;
+        request.precedentContact = contact;
+        request.experience1 = experience1;
+        request.experience2 = 0;
+        request.tailleSociete = taille;
+        profile.typeMission = mission;
         ++requests;
         for (const TemplateLibrary::Paragraph &p : TemplateLibrary::kParagraphes) {
             const QStringList candidats =
-                ConstruireListeTemplatesPotentiels(p.numero, folder.path(), request, profile);
+                construireListeTemplatesPotentiels(p.numero, folder.path(), request, profile);
             ASSERT_FALSE(candidats.isEmpty())
                 << "no template for paragraph " << p.numero << ", type " << type << ", service "
                 << !service.isEmpty() << ", contact " << contact << ", experience " << experience1
                 << ", mission " << mission << ", size " << taille;
             for (const QString &numero : candidats) {
                 for (int titre : {0, 1}) {
-                    profile.CombTitre = titre;
+                    profile.titre = titre;
                     Candidature copy = request;
-                    const QString out = RemplirTemplate(texts[p.numero].value(numero), copy, profile);
+                    const QString out = remplirTemplate(texts[p.numero].value(numero), copy, profile);
                     if (out.trimmed().isEmpty() || out.contains(QStringLiteral("___")) || out.contains(u'[')
                         || out.contains(u']'))
                         faults.insert(QStringLiteral("%1_%2").arg(p.numero).arg(numero), out);

@@ -2,7 +2,7 @@
 // placeholder may stand, and whether each template fits the situations the
 // index draws it for.
 
-#include "generation/windows1252.h"
+#include "core/text/windows1252.h"
 #include "indexdesign.h"
 #include "templatecorpus.h"
 

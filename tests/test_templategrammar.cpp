@@ -2,10 +2,10 @@
 // position it can be drawn for, with realistic values, passes the French
 // grammar checker grammalecte-cli.
 
-#include "generation/expansion.h"
+#include "core/letter/expansion.h"
 #include "indexdesign.h"
-#include "mainwindow/candidature.h"
-#include "profiles/profile.h"
+#include "core/letter/candidature.h"
+#include "core/profiles/profile.h"
 #include "templatecorpus.h"
 #include "testsupport.h"
 
@@ -29,22 +29,22 @@ struct Expansion
 Profile sampleProfile(bool feminine, int mission, int variant)
 {
     Profile p;
-    p.EdPrenom = feminine ? QStringLiteral("Claire") : QStringLiteral("Paul");
-    p.EdNom = QStringLiteral("Durand");
-    p.CombTitre = feminine ? 1 : 0;
-    p.CombTypeMission = mission;
-    p.CombMoisDispo = variant % 12;
-    p.CombAnneeDispo = ProfileLists::anneesDispo().size() - 1;
-    p.MemoProfilActuel = variant % 2
+    p.prenom = feminine ? QStringLiteral("Claire") : QStringLiteral("Paul");
+    p.nom = QStringLiteral("Durand");
+    p.titre = feminine ? 1 : 0;
+    p.typeMission = mission;
+    p.moisDispo = variant % 12;
+    p.anneeDispo = ProfileLists::anneesDispo().size() - 1;
+    p.profilActuel = variant % 2
         ? (feminine ? QStringLiteral("étudiante en master de gestion") : QStringLiteral("étudiant en master de gestion"))
         : (feminine ? QStringLiteral("assistante marketing chez Peugeot") : QStringLiteral("assistant marketing chez Peugeot"));
-    p.MemoFormation1 = QStringLiteral("J'ai appris à mener des études de marché et à en tirer un plan d'action.");
-    p.MemoFormation2 = QStringLiteral("j'ai conduit un projet de création d'entreprise en équipe");
-    p.MemoPrecMissions1 = QStringLiteral("j'ai organisé des campagnes publicitaires et analysé leurs retombées");
-    p.MemoPrecMissions2 = QStringLiteral("j'ai animé une équipe de cinq commerciaux");
-    p.MemoPrecMissions3 = QStringLiteral("j'ai préparé les bilans mensuels d'une agence");
-    p.MemoActMissions1 = QStringLiteral("j'assure le suivi commercial et administratif des dossiers clients");
-    p.MemoActMissions2 = QStringLiteral("je prépare les réunions de la direction");
+    p.formation1 = QStringLiteral("J'ai appris à mener des études de marché et à en tirer un plan d'action.");
+    p.formation2 = QStringLiteral("j'ai conduit un projet de création d'entreprise en équipe");
+    p.precMissions1 = QStringLiteral("j'ai organisé des campagnes publicitaires et analysé leurs retombées");
+    p.precMissions2 = QStringLiteral("j'ai animé une équipe de cinq commerciaux");
+    p.precMissions3 = QStringLiteral("j'ai préparé les bilans mensuels d'une agence");
+    p.actMissions1 = QStringLiteral("j'assure le suivi commercial et administratif des dossiers clients");
+    p.actMissions2 = QStringLiteral("je prépare les réunions de la direction");
     return p;
 }
 
@@ -62,19 +62,19 @@ Candidature sampleRequest(const Profile &profile, const testsupport::LibraryTemp
 
     Candidature c;
     c.remplirExperiences(profile);
-    c.TypeCandidature = testsupport::listed(t.paragraphe, QStringLiteral("CandidatureSpontanee"), t.numero) ? 0 : 1;
-    c.Secteur = (t.numero * 7 + variant) % CandidatureLists::secteurs().size();
-    c.Societe = companies.at(variant % companies.size());
-    c.Service = services.at(variant % services.size());
-    c.PrecedentContact = 1 + variant % 4;
-    c.NomPrecContact = variant % 2 ? QStringLiteral("Olivier Dumas") : QStringLiteral("Claire Martin");
-    c.RefOffre = QStringLiteral("CM-2041");
-    c.IntituleOffre = titles.at(variant % titles.size());
-    c.OffrePublieeSur = QStringLiteral("le site de l'Apec");
-    c.TitreDestinataire = variant % 2 ? 2 : 0;
-    c.NomDestinataire = QStringLiteral("Rudido");
-    c.Experience1 = experiences[variant % 5][0];
-    c.Experience2 = experiences[variant % 5][1];
+    c.typeCandidature = testsupport::listed(t.paragraphe, QStringLiteral("CandidatureSpontanee"), t.numero) ? 0 : 1;
+    c.secteur = (t.numero * 7 + variant) % CandidatureLists::secteurs().size();
+    c.societe = companies.at(variant % companies.size());
+    c.service = services.at(variant % services.size());
+    c.precedentContact = 1 + variant % 4;
+    c.nomPrecContact = variant % 2 ? QStringLiteral("Olivier Dumas") : QStringLiteral("Claire Martin");
+    c.refOffre = QStringLiteral("CM-2041");
+    c.intituleOffre = titles.at(variant % titles.size());
+    c.offrePublieeSur = QStringLiteral("le site de l'Apec");
+    c.titreDestinataire = variant % 2 ? 2 : 0;
+    c.nomDestinataire = QStringLiteral("Rudido");
+    c.experience1 = experiences[variant % 5][0];
+    c.experience2 = experiences[variant % 5][1];
     return c;
 }
 
@@ -95,7 +95,7 @@ QList<Expansion> expansions(int paragraphe)
                 const Profile profile = sampleProfile(feminine, mission, variant);
                 Candidature request = sampleRequest(profile, t, variant);
                 // The trailing blank of a template is not part of the prose.
-                const QString text = RemplirTemplate(t.text, request, profile).trimmed();
+                const QString text = remplirTemplate(t.text, request, profile).trimmed();
                 list << Expansion{QStringLiteral("%1 %2 %3").arg(t.name(), feminine ? QStringLiteral("F") : QStringLiteral("M"),
                                                                    ProfileLists::typesMission().at(mission)),
                                   text};

@@ -1,7 +1,7 @@
-#include "generation/generationprogress.h"
-#include "generation/plumoerror.h"
-#include "generation/templatelibrary.h"
-#include "generation/windows1252.h"
+#include "core/letter/generationprogress.h"
+#include "core/letter/templatelibrary.h"
+#include "core/text/plumoerror.h"
+#include "core/text/windows1252.h"
 #include "templatecorpus.h"
 #include "testsupport.h"
 
@@ -40,7 +40,7 @@ TEST(TemplateLibrary, ExtractionWritesTheTreeAndEnters)
 {
     TempFolder folder;
     StepCounter counter;
-    ExtraireTemplates(folder.path(), &counter);
+    extraireTemplates(folder.path(), &counter);
 
     EXPECT_EQ(counter.steps, TemplateLibrary::kEtapesExtraction);
     EXPECT_EQ(QDir::currentPath() + u'/', folder.path());
@@ -65,11 +65,11 @@ TEST(TemplateLibrary, ExistingFilesAreNeverOverwritten)
     TempFolder folder;
     const QString stale = TemplateLibrary::cheminTemplate(folder.path(), 1, QStringLiteral("37"));
     testsupport::writeFile(stale, "ancien texte\n");
-    ExtraireTemplates(folder.path());
+    extraireTemplates(folder.path());
     EXPECT_EQ(testsupport::readFile(stale), QByteArray("ancien texte\n"));
 
     StepCounter counter;
-    ExtraireRessource(QStringLiteral("5_1"), stale, &counter);
+    extraireRessource(QStringLiteral("5_1"), stale, &counter);
     EXPECT_EQ(testsupport::readFile(stale), QByteArray("ancien texte\n"));
     EXPECT_EQ(counter.steps, 1);
 }
@@ -78,7 +78,7 @@ TEST(TemplateLibrary, FolderThatCannotBeCreatedEndsTheExtraction)
 {
     TempFolder folder;
     testsupport::writeFile(folder.path() + QStringLiteral("Textes"), "un fichier, pas un dossier");
-    EXPECT_THROW(ExtraireTemplates(folder.path()), PlumoError);
+    EXPECT_THROW(extraireTemplates(folder.path()), PlumoError);
 }
 
 TEST(TemplateLibrary, RemovalDeletesTheTreeButNothingOutsideIt)
@@ -86,13 +86,13 @@ TEST(TemplateLibrary, RemovalDeletesTheTreeButNothingOutsideIt)
     TempFolder folder;
     TempFolder outside;
     testsupport::writeFile(outside.path() + QStringLiteral("garde.txt"), "à garder");
-    ExtraireTemplates(folder.path());
+    extraireTemplates(folder.path());
     const QString textes = TemplateLibrary::dossierTextes(folder.path());
     ASSERT_TRUE(QFile::link(outside.path(), textes + QStringLiteral("lien")));
 
-    EXPECT_TRUE(SupprimerDossier(textes));
+    EXPECT_TRUE(supprimerDossier(textes));
     EXPECT_FALSE(QFileInfo::exists(textes));
     EXPECT_TRUE(QFileInfo(folder.path()).isDir());
     EXPECT_TRUE(QFileInfo::exists(outside.path() + QStringLiteral("garde.txt")));
-    EXPECT_FALSE(SupprimerDossier(textes));
+    EXPECT_FALSE(supprimerDossier(textes));
 }

@@ -1,6 +1,7 @@
-#include "generation/plumoerror.h"
-#include "generation/selection.h"
-#include "generation/texthelpers.h"
+#include "core/letter/selection.h"
+#include "core/text/plumoerror.h"
+#include "core/text/privatefolder.h"
+#include "core/text/texthelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,58 +25,57 @@ static void PrintTo(const QString &text, std::ostream *os)
 namespace {
 
 // ---------------------------------------------------------------------------
-// ChangerCasse and the ASCII case conversions
+// changerCasse and the ASCII case conversions
 
 struct CaseCase
 {
     const char16_t *text;
-    int mode;
-    bool dropStop;
+    CaseMode mode;
+    FinalStop stop;
     const char16_t *expected;
 };
 
 const CaseCase kCaseCases[] = {
     // Mode 0: first letter up, the rest untouched.
-    {u"paris", 0, false, u"Paris"},
-    {u"école", 0, false, u"école"}, // é is not an ASCII letter
-    {u"paris.", 0, false, u"Paris."},
-    {u"paris.", 0, true, u"Paris"},
-    {u"jEAN-pierre", 0, false, u"JEAN-pierre"},
-    {u"a", 0, false, u"A"},
+    {u"paris", CaseMode::UpperFirst, FinalStop::Keep, u"Paris"},
+    {u"école", CaseMode::UpperFirst, FinalStop::Keep, u"école"}, // é is not an ASCII letter
+    {u"paris.", CaseMode::UpperFirst, FinalStop::Keep, u"Paris."},
+    {u"paris.", CaseMode::UpperFirst, FinalStop::Drop, u"Paris"},
+    {u"jEAN-pierre", CaseMode::UpperFirst, FinalStop::Keep, u"JEAN-pierre"},
+    {u"a", CaseMode::UpperFirst, FinalStop::Keep, u"A"},
     // Mode 1: first letter down, the rest untouched.
-    {u"J'AI FINI.", 1, true, u"j'AI FINI"},
-    {u"Un stage..", 1, true, u"un stage."}, // one full stop only
-    {u"Été", 1, false, u"Été"},
-    {u".", 1, true, u""},
-    {u"Fin. ", 1, true, u"fin. "}, // the last character is a space
-    {u"Fin…", 1, true, u"fin…"},   // an ellipsis is not a full stop
+    {u"J'AI FINI.", CaseMode::LowerFirst, FinalStop::Drop, u"j'AI FINI"},
+    {u"Un stage..", CaseMode::LowerFirst, FinalStop::Drop, u"un stage."}, // one full stop only
+    {u"Été", CaseMode::LowerFirst, FinalStop::Keep, u"Été"},
+    {u".", CaseMode::LowerFirst, FinalStop::Drop, u""},
+    {u"Fin. ", CaseMode::LowerFirst, FinalStop::Drop, u"fin. "}, // the last character is a space
+    {u"Fin…", CaseMode::LowerFirst, FinalStop::Drop, u"fin…"},   // an ellipsis is not a full stop
     // Mode 2: first letter up, the rest down.
-    {u"dUPONT", 2, false, u"Dupont"},
-    {u"ÀBC", 2, false, u"Àbc"},
+    {u"dUPONT", CaseMode::UpperFirstLowerRest, FinalStop::Keep, u"Dupont"},
+    {u"ÀBC", CaseMode::UpperFirstLowerRest, FinalStop::Keep, u"Àbc"},
     // Mode 3: everything down.
-    {u"PARIS.", 3, true, u"paris"},
-    {u"ÉCOLE Paris", 3, false, u"École paris"},
+    {u"PARIS.", CaseMode::AllLower, FinalStop::Drop, u"paris"},
+    {u"ÉCOLE Paris", CaseMode::AllLower, FinalStop::Keep, u"École paris"},
     // Mode 4: everything up, ASCII letters only.
-    {u"dupont-é", 4, false, u"DUPONT-é"},
-    {u"straße ÿ", 4, false, u"STRAßE ÿ"},
-    // Other modes leave the text alone, but the final stop still goes.
-    {u"dUPONT", 5, false, u"dUPONT"},
-    {u"dUPONT", -1, false, u"dUPONT"},
-    {u"paris.", 7, true, u"paris"},
+    {u"dupont-é", CaseMode::AllUpper, FinalStop::Keep, u"DUPONT-é"},
+    {u"straße ÿ", CaseMode::AllUpper, FinalStop::Keep, u"STRAßE ÿ"},
+    // Unchanged leaves the text alone, but the final stop still goes.
+    {u"dUPONT", CaseMode::Unchanged, FinalStop::Keep, u"dUPONT"},
+    {u"paris.", CaseMode::Unchanged, FinalStop::Drop, u"paris"},
     // An empty text stays empty whatever the mode.
-    {u"", 0, true, u""},
-    {u"", 2, false, u""},
-    {u"", 4, true, u""},
-    {u"", 9, true, u""},
+    {u"", CaseMode::UpperFirst, FinalStop::Drop, u""},
+    {u"", CaseMode::UpperFirstLowerRest, FinalStop::Keep, u""},
+    {u"", CaseMode::AllUpper, FinalStop::Drop, u""},
+    {u"", CaseMode::Unchanged, FinalStop::Drop, u""},
 };
 
-TEST(ChangerCasse, AppliesModeToFirstLetterAndRest)
+TEST(changerCasse, AppliesModeToFirstLetterAndRest)
 {
     for (const CaseCase &c : kCaseCases) {
         const QString text = QString::fromUtf16(c.text);
-        SCOPED_TRACE(testing::Message() << text.toStdString() << " mode " << c.mode
-                                        << (c.dropStop ? " dropStop" : ""));
-        EXPECT_EQ(ChangerCasse(text, c.mode, c.dropStop), QString::fromUtf16(c.expected));
+        SCOPED_TRACE(testing::Message() << text.toStdString() << " mode " << int(c.mode)
+                                        << (c.stop == FinalStop::Drop ? " dropStop" : ""));
+        EXPECT_EQ(changerCasse(text, c.mode, c.stop), QString::fromUtf16(c.expected));
     }
 }
 
@@ -103,9 +103,9 @@ TEST(AsciiCase, ConvertsOnlyTheTwentySixLetters)
 }
 
 // ---------------------------------------------------------------------------
-// Contient
+// contient
 
-TEST(Contient, FindsNonEmptyCaseSensitiveSubstrings)
+TEST(contient, FindsNonEmptyCaseSensitiveSubstrings)
 {
     const struct
     {
@@ -129,14 +129,14 @@ TEST(Contient, FindsNonEmptyCaseSensitiveSubstrings)
         const QString text = QString::fromUtf16(c.text);
         const QString sought = QString::fromUtf16(c.sought);
         SCOPED_TRACE(text.toStdString() + " / " + sought.toStdString());
-        EXPECT_EQ(Contient(text, sought), c.expected);
+        EXPECT_EQ(contient(text, sought), c.expected);
     }
 }
 
 // ---------------------------------------------------------------------------
-// CompterChamps and ExtraireChamp
+// compterChamps and extraireChamp
 
-TEST(CompterChamps, CountsEveryFieldIncludingEmptyOnes)
+TEST(compterChamps, CountsEveryFieldIncludingEmptyOnes)
 {
     const struct
     {
@@ -158,11 +158,11 @@ TEST(CompterChamps, CountsEveryFieldIncludingEmptyOnes)
     for (const auto &c : cases) {
         const QString text = QString::fromUtf16(c.text);
         SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(CompterChamps(text, QChar(c.separator)), c.expected);
+        EXPECT_EQ(compterChamps(text, QChar(c.separator)), c.expected);
     }
 }
 
-TEST(ExtraireChamp, NumbersOnlyTheNonEmptyFields)
+TEST(extraireChamp, NumbersOnlyTheNonEmptyFields)
 {
     const struct
     {
@@ -201,13 +201,13 @@ TEST(ExtraireChamp, NumbersOnlyTheNonEmptyFields)
     for (const auto &c : cases) {
         const QString text = QString::fromUtf16(c.text);
         SCOPED_TRACE(testing::Message() << text.toStdString() << " field " << c.n);
-        EXPECT_EQ(ExtraireChamp(text, c.n, QChar(c.separator)), QString::fromUtf16(c.expected));
+        EXPECT_EQ(extraireChamp(text, c.n, QChar(c.separator)), QString::fromUtf16(c.expected));
     }
 }
 
 // The template selection reads index lists by splitting once and skipping
-// empty parts. That must be the same as reading fields 1..CompterChamps with
-// ExtraireChamp: the non-empty fields in order, then empty texts.
+// empty parts. That must be the same as reading fields 1..compterChamps with
+// extraireChamp: the non-empty fields in order, then empty texts.
 const char16_t *const kTrickyLists[] = {
     u"",      u",",     u",,",     u"1,,2",  u",,5,6", u"5,",
     u"07,7",  u"1,2,3", u" 1, 2",  u"12,1,21,2", u"3,,,", u"a",
@@ -220,11 +220,11 @@ TEST(ListFields, ExtraireChampUpToCompterChampsMatchesNonEmptySplit)
         const QString list = QString::fromUtf16(raw);
         SCOPED_TRACE(list.toStdString());
         const QStringList split = list.split(u',', Qt::SkipEmptyParts);
-        const int count = CompterChamps(list, u',');
+        const int count = compterChamps(list, u',');
         ASSERT_GE(count, split.size());
         for (int n = 1; n <= count; ++n) {
             SCOPED_TRACE(testing::Message() << "field " << n);
-            EXPECT_EQ(ExtraireChamp(list, n, u','), split.value(n - 1));
+            EXPECT_EQ(extraireChamp(list, n, u','), split.value(n - 1));
         }
     }
 }
@@ -241,19 +241,19 @@ TEST(ListFields, KeepAndExcludeAgreeWithFieldByFieldReading)
         SCOPED_TRACE(list.toStdString());
 
         QSet<QString> listed;
-        for (int n = 1; n <= CompterChamps(list, u','); ++n)
-            listed.insert(ExtraireChamp(list, n, u','));
+        for (int n = 1; n <= compterChamps(list, u','); ++n)
+            listed.insert(extraireChamp(list, n, u','));
         QStringList expectedKept;
         QStringList expectedExcluded;
         for (const QString &c : candidates)
             (listed.contains(c) ? expectedKept : expectedExcluded) << c;
 
         QStringList kept = candidates;
-        GarderTemplates(list, kept);
+        garderTemplates(list, kept);
         EXPECT_EQ(kept, expectedKept);
 
         QStringList excluded = candidates;
-        ExclureTemplates(list, excluded);
+        exclureTemplates(list, excluded);
         EXPECT_EQ(excluded, expectedExcluded);
     }
 }
@@ -289,7 +289,7 @@ TEST(DateEnFrancais, WritesDayMonthNameAndYear)
 }
 
 // ---------------------------------------------------------------------------
-// DossierTemp
+// dossierTemp
 
 // Sets or clears an environment variable for one test and puts the old
 // value back afterwards.
@@ -355,7 +355,7 @@ TEST_F(DossierTempTest, UsesRuntimeFolderWithOneTrailingSlash)
     for (const QString &value : {runtime.path(), runtime.path() + u'/'}) {
         SCOPED_TRACE(value.toStdString());
         m_runtime.set(value);
-        EXPECT_EQ(DossierTemp(), runtime.path() + u'/');
+        EXPECT_EQ(dossierTemp(), runtime.path() + u'/');
     }
     EXPECT_FALSE(QFileInfo::exists(fallbackFolder()));
 }
@@ -363,18 +363,18 @@ TEST_F(DossierTempTest, UsesRuntimeFolderWithOneTrailingSlash)
 TEST_F(DossierTempTest, EmptyRuntimeVariableCountsAsUnset)
 {
     m_runtime.set(QString());
-    EXPECT_EQ(DossierTemp(), fallbackFolder() + u'/');
+    EXPECT_EQ(dossierTemp(), fallbackFolder() + u'/');
 }
 
 TEST_F(DossierTempTest, CreatesPrivateFolderUnderSystemTemp)
 {
     const QString expected = fallbackFolder() + u'/';
-    EXPECT_EQ(DossierTemp(), expected);
+    EXPECT_EQ(dossierTemp(), expected);
     EXPECT_TRUE(QFileInfo(fallbackFolder()).isDir());
     EXPECT_EQ(permissions(fallbackFolder()), mode_t(0700));
 
     // A second call finds the folder it made and accepts it.
-    EXPECT_EQ(DossierTemp(), expected);
+    EXPECT_EQ(dossierTemp(), expected);
 }
 
 TEST_F(DossierTempTest, ClosesAnExistingFolderOfOursToOthers)
@@ -383,7 +383,7 @@ TEST_F(DossierTempTest, ClosesAnExistingFolderOfOursToOthers)
     ASSERT_EQ(::mkdir(native.constData(), 0700), 0);
     ASSERT_EQ(::chmod(native.constData(), 0777), 0);
 
-    EXPECT_EQ(DossierTemp(), fallbackFolder() + u'/');
+    EXPECT_EQ(dossierTemp(), fallbackFolder() + u'/');
     EXPECT_EQ(permissions(fallbackFolder()), mode_t(0700));
 }
 
@@ -438,7 +438,7 @@ TEST_F(DossierTempTest, RefusesWhatIsNotARealFolder)
         else
             m_runtime.unset();
 
-        EXPECT_THROW(DossierTemp(), PlumoError);
+        EXPECT_THROW(dossierTemp(), PlumoError);
         EXPECT_EQ(permissions(target), mode_t(0755));
         EXPECT_FALSE(QFileInfo::exists(scratch.filePath(QStringLiteral("nowhere"))));
 
@@ -460,7 +460,7 @@ TEST_F(DossierTempTest, RefusesAFolderOwnedBySomeoneElse)
             GTEST_SKIP() << "only the superuser can give a folder away";
         if (path == runtime)
             m_runtime.set(runtime);
-        EXPECT_THROW(DossierTemp(), PlumoError);
+        EXPECT_THROW(dossierTemp(), PlumoError);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "generation/windows1252.h"
+#include "core/text/windows1252.h"
 
 #include <gtest/gtest.h>
 

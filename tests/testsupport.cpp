@@ -1,7 +1,7 @@
 #include "testsupport.h"
 
-#include "generation/templatelibrary.h"
-#include "generation/windows1252.h"
+#include "core/letter/templatelibrary.h"
+#include "core/text/windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,27 +54,27 @@ void writeStandInLibrary(const QString &workFolder, const QString &body)
 Profile fullProfile()
 {
     Profile p;
-    p.EdPrenom = QStringLiteral("Jean");
-    p.EdNom = QStringLiteral("Martin");
-    p.CombTitre = 0;
-    p.EdAdresse = QStringLiteral("3 place Bellecour");
-    p.EdCodePostal = QStringLiteral("69002");
-    p.EdVille = QStringLiteral("Lyon");
-    p.EdTelephone = QStringLiteral("06 11 22 33 44");
-    p.EdMail = QStringLiteral("jean.martin@exemple.fr");
-    p.CombStatutActuel = 2;
-    p.CombMoisDispo = 8;
-    p.CombAnneeDispo = 1;
-    p.CombTypeMission = 0;
-    p.MemoProfilActuel = QStringLiteral("comptable chez Dupont");
-    p.MemoFormation1 = QStringLiteral("J'ai appris la comptabilité analytique.");
-    p.MemoFormation2 = QStringLiteral("j'ai suivi un stage");
-    p.MemoPrecMissions1 = QStringLiteral("j'ai animé une équipe");
-    p.MemoPrecMissions2 = QStringLiteral("j'ai tenu la paie de quarante salariés");
-    p.MemoPrecMissions3 = QStringLiteral("j'ai préparé des bilans");
-    p.MemoActMissions1 = QStringLiteral("je gère la trésorerie");
-    p.MemoActMissions2 = QStringLiteral("je forme deux assistants");
-    p.EdProfileName = QStringLiteral("Jean");
+    p.prenom = QStringLiteral("Jean");
+    p.nom = QStringLiteral("Martin");
+    p.titre = 0;
+    p.adresse = QStringLiteral("3 place Bellecour");
+    p.codePostal = QStringLiteral("69002");
+    p.ville = QStringLiteral("Lyon");
+    p.telephone = QStringLiteral("06 11 22 33 44");
+    p.mail = QStringLiteral("jean.martin@exemple.fr");
+    p.statutActuel = 2;
+    p.moisDispo = 8;
+    p.anneeDispo = 1;
+    p.typeMission = 0;
+    p.profilActuel = QStringLiteral("comptable chez Dupont");
+    p.formation1 = QStringLiteral("J'ai appris la comptabilité analytique.");
+    p.formation2 = QStringLiteral("j'ai suivi un stage");
+    p.precMissions1 = QStringLiteral("j'ai animé une équipe");
+    p.precMissions2 = QStringLiteral("j'ai tenu la paie de quarante salariés");
+    p.precMissions3 = QStringLiteral("j'ai préparé des bilans");
+    p.actMissions1 = QStringLiteral("je gère la trésorerie");
+    p.actMissions2 = QStringLiteral("je forme deux assistants");
+    p.profileName = QStringLiteral("Jean");
     return p;
 }
 

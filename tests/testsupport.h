@@ -4,8 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "mainwindow/candidature.h"
-#include "profiles/profile.h"
+#include "core/letter/candidature.h"
+#include "core/profiles/profile.h"
 
 namespace testsupport {
 

@@ -5,7 +5,7 @@
 // and writes templates.qrc listing them under the prefix "/templates".
 // Usage: plumovita-templates SOURCE_FOLDER OUTPUT_FOLDER
 
-#include "generation/windows1252.h"
+#include "core/text/windows1252.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,26 +1,26 @@
-#include "mainwindow/candidature.h"
+#include "core/letter/candidature.h"
 
-#include "generation/texthelpers.h"
-#include "profiles/profile.h"
+#include "core/profiles/profile.h"
+#include "core/text/texthelpers.h"
 
 #include <QRegularExpression>
 
 QString Candidature::texteExperience1() const
 {
-    return ListeExperience1.value(Experience1);
+    return listeExperience1.value(experience1);
 }
 
 QString Candidature::texteExperience2() const
 {
-    return ListeExperience2.value(Experience2);
+    return listeExperience2.value(experience2);
 }
 
 void Candidature::remplirExperiences(const Profile &profile)
 {
-    ListeExperience1 = listeExperiences(profile);
-    ListeExperience2 = QStringList{QString()} + ListeExperience1;
-    Experience1 = -1;
-    Experience2 = -1;
+    listeExperience1 = listeExperiences(profile);
+    listeExperience2 = QStringList{QString()} + listeExperience1;
+    experience1 = -1;
+    experience2 = -1;
 }
 
 QStringList listeExperiences(const Profile &profile)
@@ -30,7 +30,7 @@ QStringList listeExperiences(const Profile &profile)
         // A field counts only when its first line holds something.
         const qsizetype lineEnd = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
         if (!text.left(lineEnd < 0 ? text.size() : lineEnd).isEmpty())
-            entries << ChangerCasse(text, 1, true);
+            entries << changerCasse(text, CaseMode::LowerFirst, FinalStop::Drop);
     }
     return entries;
 }
@@ -298,12 +298,12 @@ Candidature candidatureExemple(const Profile &profile)
 {
     Candidature c;
     c.remplirExperiences(profile);
-    c.TypeCandidature = 0;
-    c.Secteur = 52;
+    c.typeCandidature = 0;
+    c.secteur = 52;
     // An index beyond a list leaves that list without a choice.
-    c.Experience1 = 1 < c.ListeExperience1.size() ? 1 : -1;
-    c.Experience2 = 3 < c.ListeExperience2.size() ? 3 : -1;
-    c.Societe = QStringLiteral("FRANCE TELECOM");
-    c.TailleSociete = 2;
+    c.experience1 = 1 < c.listeExperience1.size() ? 1 : -1;
+    c.experience2 = 3 < c.listeExperience2.size() ? 3 : -1;
+    c.societe = QStringLiteral("FRANCE TELECOM");
+    c.tailleSociete = 2;
     return c;
 }

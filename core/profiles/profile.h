@@ -8,34 +8,34 @@
 // holds the 0-based position of its choice, -1 when nothing is chosen.
 struct Profile
 {
-    QString EdPrenom;
-    QString EdNom;
-    int CombTitre = 0;
-    QString EdAdresse;
-    QString EdCodePostal;
-    QString EdVille;
-    QString EdTelephone;
-    QString EdMail;
-    int CombStatutActuel = 0;
-    int CombMoisDispo = 0;
-    int CombAnneeDispo = 0;
-    int CombTypeMission = 0;
-    QString MemoProfilActuel;
-    QString MemoFormation1;
-    QString MemoPrecMissions1;
-    QString MemoPrecMissions2;
-    QString MemoPrecMissions3;
-    QString MemoActMissions1;
-    QString MemoFormation2;
-    QString MemoActMissions2;
-    QString EdProfileName;
+    QString prenom;
+    QString nom;
+    int titre = 0;
+    QString adresse;
+    QString codePostal;
+    QString ville;
+    QString telephone;
+    QString mail;
+    int statutActuel = 0;
+    int moisDispo = 0;
+    int anneeDispo = 0;
+    int typeMission = 0;
+    QString profilActuel;
+    QString formation1;
+    QString precMissions1;
+    QString precMissions2;
+    QString precMissions3;
+    QString actMissions1;
+    QString formation2;
+    QString actMissions2;
+    QString profileName;
 
     // The seven experience texts in the order the experience lists use:
     // MemoFormation1, MemoFormation2, MemoPrecMissions1..3, MemoActMissions1..2.
     QStringList experiences() const;
 
     // True for "Mr." (masculine); "Mme." and "Mlle." are feminine.
-    bool estMasculin() const { return CombTitre == 0; }
+    bool estMasculin() const { return titre == 0; }
 
     bool operator==(const Profile &) const = default;
 };

@@ -17,17 +17,17 @@ const QStringList &clesCriteres();
 Regle regleCritere(int ordre, const Candidature &candidature, const Profile &profile);
 
 // Deletes every candidate that is not among the fields of the comma list.
-void GarderTemplates(const QString &liste, QStringList &candidats,
+void garderTemplates(const QString &liste, QStringList &candidats,
                      GenerationProgress *progress = nullptr);
 
 // Deletes every candidate that is among the fields of the comma list.
-void ExclureTemplates(const QString &liste, QStringList &candidats,
+void exclureTemplates(const QString &liste, QStringList &candidats,
                       GenerationProgress *progress = nullptr);
 
 // The candidate templates of paragraph N ("1", "2", ... in ascending order)
 // for a request, read from the index file of the extracted tree under
 // folder. A missing or unreadable index gives no candidates.
-QStringList ConstruireListeTemplatesPotentiels(int paragraphe, const QString &folder,
+QStringList construireListeTemplatesPotentiels(int paragraphe, const QString &folder,
                                                const Candidature &candidature,
                                                const Profile &profile,
                                                GenerationProgress *progress = nullptr);

@@ -1,36 +1,36 @@
-#include "profiles/profile.h"
+#include "core/profiles/profile.h"
 
 QStringList Profile::experiences() const
 {
-    return {MemoFormation1, MemoFormation2, MemoPrecMissions1, MemoPrecMissions2,
-            MemoPrecMissions3, MemoActMissions1, MemoActMissions2};
+    return {formation1, formation2, precMissions1, precMissions2,
+            precMissions3, actMissions1, actMissions2};
 }
 
 const QList<ProfileField> &profileFields()
 {
     using K = ProfileFieldKind;
     static const QList<ProfileField> fields = {
-        {"EdPrenom", K::Line, &Profile::EdPrenom},
-        {"EdNom", K::Line, &Profile::EdNom},
-        {"CombTitre", K::List, nullptr, &Profile::CombTitre},
-        {"EdAdresse", K::Line, &Profile::EdAdresse},
-        {"EdCodePostal", K::Line, &Profile::EdCodePostal},
-        {"EdVille", K::Line, &Profile::EdVille},
-        {"EdTelephone", K::Line, &Profile::EdTelephone},
-        {"EdMail", K::Line, &Profile::EdMail},
-        {"CombStatutActuel", K::List, nullptr, &Profile::CombStatutActuel},
-        {"CombMoisDispo", K::List, nullptr, &Profile::CombMoisDispo},
-        {"CombAnneeDispo", K::List, nullptr, &Profile::CombAnneeDispo},
-        {"CombTypeMission", K::List, nullptr, &Profile::CombTypeMission},
-        {"MemoProfilActuel", K::Memo, &Profile::MemoProfilActuel},
-        {"MemoFormation1", K::Memo, &Profile::MemoFormation1},
-        {"MemoPrecMissions1", K::Memo, &Profile::MemoPrecMissions1},
-        {"MemoPrecMissions2", K::Memo, &Profile::MemoPrecMissions2},
-        {"MemoPrecMissions3", K::Memo, &Profile::MemoPrecMissions3},
-        {"MemoActMissions1", K::Memo, &Profile::MemoActMissions1},
-        {"MemoFormation2", K::Memo, &Profile::MemoFormation2},
-        {"MemoActMissions2", K::Memo, &Profile::MemoActMissions2},
-        {"EdProfileName", K::Line, &Profile::EdProfileName},
+        {"EdPrenom", K::Line, &Profile::prenom},
+        {"EdNom", K::Line, &Profile::nom},
+        {"CombTitre", K::List, nullptr, &Profile::titre},
+        {"EdAdresse", K::Line, &Profile::adresse},
+        {"EdCodePostal", K::Line, &Profile::codePostal},
+        {"EdVille", K::Line, &Profile::ville},
+        {"EdTelephone", K::Line, &Profile::telephone},
+        {"EdMail", K::Line, &Profile::mail},
+        {"CombStatutActuel", K::List, nullptr, &Profile::statutActuel},
+        {"CombMoisDispo", K::List, nullptr, &Profile::moisDispo},
+        {"CombAnneeDispo", K::List, nullptr, &Profile::anneeDispo},
+        {"CombTypeMission", K::List, nullptr, &Profile::typeMission},
+        {"MemoProfilActuel", K::Memo, &Profile::profilActuel},
+        {"MemoFormation1", K::Memo, &Profile::formation1},
+        {"MemoPrecMissions1", K::Memo, &Profile::precMissions1},
+        {"MemoPrecMissions2", K::Memo, &Profile::precMissions2},
+        {"MemoPrecMissions3", K::Memo, &Profile::precMissions3},
+        {"MemoActMissions1", K::Memo, &Profile::actMissions1},
+        {"MemoFormation2", K::Memo, &Profile::formation2},
+        {"MemoActMissions2", K::Memo, &Profile::actMissions2},
+        {"EdProfileName", K::Line, &Profile::profileName},
     };
     return fields;
 }
@@ -111,26 +111,26 @@ const QStringList &typesMissionHidden()
 Profile profilExemple()
 {
     Profile p;
-    p.EdPrenom = QStringLiteral("Paul");
-    p.EdNom = QStringLiteral("Durand");
-    p.EdAdresse = QStringLiteral("15 rue de la République");
-    p.EdCodePostal = QStringLiteral("13000");
-    p.EdVille = QStringLiteral("Marseille");
-    p.EdTelephone = QStringLiteral("06 12 34 56 78");
-    p.EdMail = QStringLiteral("paul.durand@exemple.fr");
-    p.CombStatutActuel = 4;
-    p.MemoProfilActuel = QStringLiteral("assistant marketing chez PEUGEOT");
-    p.MemoFormation1 = QStringLiteral(
+    p.prenom = QStringLiteral("Paul");
+    p.nom = QStringLiteral("Durand");
+    p.adresse = QStringLiteral("15 rue de la République");
+    p.codePostal = QStringLiteral("13000");
+    p.ville = QStringLiteral("Marseille");
+    p.telephone = QStringLiteral("06 12 34 56 78");
+    p.mail = QStringLiteral("paul.durand@exemple.fr");
+    p.statutActuel = 4;
+    p.profilActuel = QStringLiteral("assistant marketing chez PEUGEOT");
+    p.formation1 = QStringLiteral(
         "j'ai appris à effectuer des études de marché, à synthétiser des données "
         "concurrentielles et à en déduire un plan d'action marketing");
-    p.MemoPrecMissions1 = QStringLiteral(
+    p.precMissions1 = QStringLiteral(
         "j'ai eu l'occasion d'organiser des campagnes publicitaires à grande échelle et "
         "d'effectuer une analyse complète des retours pour déterminer les points forts du "
         "produit et rediriger la stratégie commerciale si nécessaire");
-    p.MemoActMissions1 = QStringLiteral(
+    p.actMissions1 = QStringLiteral(
         "j'effectue, en plus des tâches d'assistanat quotidiennes, le suivi commercial et "
         "administratif des dossiers clients, le suivi du planning de la Direction et la "
         "préparation des réunions");
-    p.EdProfileName = QStringLiteral("Profil Exemple");
+    p.profileName = QStringLiteral("Profil Exemple");
     return p;
 }

@@ -1,4 +1,4 @@
-#include "generation/randomdraw.h"
+#include "core/letter/randomdraw.h"
 
 #include <chrono>
 

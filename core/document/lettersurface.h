@@ -2,8 +2,7 @@
 
 #include <QColor>
 #include <QString>
-
-class QTextDocument;
+#include <QTextDocument>
 
 // The rich-text operations a letter is written with, on a QTextDocument.
 // Sizes and indents are whole points; positions count characters from 0,
@@ -57,8 +56,10 @@ public:
     void setSelectionColor(const QColor &color);
     void setSelectionStyle(const Style &style); // sets all four
 
-    // The position of the first match in [start, end), or -1.
-    int find(const QString &sought, int start, int end, bool wholeWord, bool matchCase) const;
+    // The position of the first match in [start, end), or -1. Of the flags,
+    // whole words and case sensitivity count; the search always goes forward.
+    int find(const QString &sought, int start, int end,
+             QTextDocument::FindFlags flags = {}) const;
 
     // Reading back, for the outputs and the tests.
     int paragraphCount() const;

@@ -1,8 +1,8 @@
-#include "profiles/profilestore.h"
+#include "core/profiles/profilestore.h"
 
-#include "generation/plumoerror.h"
-#include "generation/texthelpers.h"
-#include "profiles/inifile.h"
+#include "core/profiles/inifile.h"
+#include "core/text/plumoerror.h"
+#include "core/text/texthelpers.h"
 
 #include <QDir>
 
@@ -25,13 +25,13 @@ QString keyOf(const ProfileField &field)
 // The fixed items of a list field.
 const QStringList &itemsOf(const ProfileField &field)
 {
-    if (field.index == &Profile::CombTitre)
+    if (field.index == &Profile::titre)
         return ProfileLists::titres();
-    if (field.index == &Profile::CombStatutActuel)
+    if (field.index == &Profile::statutActuel)
         return ProfileLists::statutsActuels();
-    if (field.index == &Profile::CombMoisDispo)
+    if (field.index == &Profile::moisDispo)
         return ProfileLists::moisDispo();
-    if (field.index == &Profile::CombAnneeDispo)
+    if (field.index == &Profile::anneeDispo)
         return ProfileLists::anneesDispo();
     return ProfileLists::typesMission();
 }
@@ -53,13 +53,13 @@ ProfileStore::ProfileStore(const QString &settingsPath)
 {
 }
 
-ListeProfiles ProfileStore::ListerProfiles() const
+ListeProfiles ProfileStore::listerProfiles() const
 {
     const IniFile ini = IniFile::load(m_path);
 
     ListeProfiles liste;
     for (QString name : ini.sectionNames()) {
-        if (!Contient(name, kPrefix))
+        if (!contient(name, kPrefix))
             continue;
         name.remove(name.indexOf(kPrefix, 0, Qt::CaseInsensitive), kPrefix.size());
         liste.noms.append(name);
@@ -78,7 +78,7 @@ bool ProfileStore::existe(const QString &name) const
     return IniFile::load(m_path).hasSection(sectionOf(name));
 }
 
-void ProfileStore::ChargerProfile(const QString &name, Profile &profile) const
+void ProfileStore::chargerProfile(const QString &name, Profile &profile) const
 {
     const IniFile ini = IniFile::load(m_path);
     const QString section = sectionOf(name);
@@ -106,9 +106,9 @@ void ProfileStore::ChargerProfile(const QString &name, Profile &profile) const
     }
 }
 
-void ProfileStore::SauvegarderProfile(const Profile &profile)
+void ProfileStore::sauvegarderProfile(const Profile &profile)
 {
-    const QString &name = profile.EdProfileName;
+    const QString &name = profile.profileName;
     if (name.contains(u'[') || name.contains(u']') || name.contains(u'\r')
         || name.contains(u'\n')) {
         throw PlumoError(QStringLiteral(
@@ -128,7 +128,7 @@ void ProfileStore::SauvegarderProfile(const Profile &profile)
     ini.save(m_path);
 }
 
-void ProfileStore::SupprimerProfile(const QString &name)
+void ProfileStore::supprimerProfile(const QString &name)
 {
     IniFile ini = IniFile::load(m_path);
     const QString section = sectionOf(name);
@@ -138,7 +138,7 @@ void ProfileStore::SupprimerProfile(const QString &name)
     ini.save(m_path);
 }
 
-void ProfileStore::EcrireDernierProfile(const QString &name)
+void ProfileStore::ecrireDernierProfile(const QString &name)
 {
     IniFile ini = IniFile::load(m_path);
     ini.writeString(kGeneral, kDernierProfile, name);

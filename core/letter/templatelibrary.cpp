@@ -1,7 +1,7 @@
-#include "generation/templatelibrary.h"
+#include "core/letter/templatelibrary.h"
 
-#include "generation/generationprogress.h"
-#include "generation/plumoerror.h"
+#include "core/letter/generationprogress.h"
+#include "core/text/plumoerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +77,7 @@ void creerDossier(const QString &path)
 
 } // namespace
 
-void ExtraireRessource(const QString &nom, const QString &fichier, GenerationProgress *progress,
+void extraireRessource(const QString &nom, const QString &fichier, GenerationProgress *progress,
                        const TemplateSource &source)
 {
     if (!QFileInfo::exists(fichier)) {
@@ -93,26 +93,26 @@ void ExtraireRessource(const QString &nom, const QString &fichier, GenerationPro
         progress->progression();
 }
 
-void ExtraireTemplates(const QString &folder, GenerationProgress *progress,
+void extraireTemplates(const QString &folder, GenerationProgress *progress,
                        const TemplateSource &source)
 {
     using namespace TemplateLibrary;
     creerDossier(dossierTextes(folder));
     for (const Paragraph &p : kParagraphes)
-        ExtraireRessource(QStringLiteral("Paragraphe%1").arg(p.numero), cheminIndex(folder, p.numero),
+        extraireRessource(QStringLiteral("Paragraphe%1").arg(p.numero), cheminIndex(folder, p.numero),
                           progress, source);
     for (const Paragraph &p : kParagraphes) {
         creerDossier(dossierParagraphe(folder, p.numero));
         for (int n = 1; n <= p.nombreDeTemplates; ++n) {
             const QString numero = QString::number(n);
-            ExtraireRessource(QStringLiteral("%1_%2").arg(p.numero).arg(n),
+            extraireRessource(QStringLiteral("%1_%2").arg(p.numero).arg(n),
                               cheminTemplate(folder, p.numero, numero), progress, source);
         }
     }
     QDir::setCurrent(folder);
 }
 
-bool SupprimerDossier(const QString &chemin)
+bool supprimerDossier(const QString &chemin)
 {
     QDir dir(chemin);
     return dir.exists() && dir.removeRecursively();

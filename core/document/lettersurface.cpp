@@ -1,4 +1,4 @@
-#include "editor/lettersurface.h"
+#include "core/document/lettersurface.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -152,18 +152,18 @@ void LetterSurface::setSelectionStyle(const Style &style)
     selectionCursor(m_document, m_selectionStart, m_selectionEnd).mergeCharFormat(format);
 }
 
-int LetterSurface::find(const QString &sought, int start, int end, bool wholeWord,
-                        bool matchCase) const
+int LetterSurface::find(const QString &sought, int start, int end,
+                        QTextDocument::FindFlags flags) const
 {
     if (sought.isEmpty())
         return -1;
     const QString all = text();
-    const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const Qt::CaseSensitivity cs = flags.testFlag(QTextDocument::FindCaseSensitively) ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const auto isWordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
     const qsizetype limit = std::min<qsizetype>(end, all.size());
     for (qsizetype at = all.indexOf(sought, std::max(start, 0), cs);
          at >= 0 && at + sought.size() <= limit; at = all.indexOf(sought, at + 1, cs)) {
-        if (wholeWord) {
+        if (flags.testFlag(QTextDocument::FindWholeWords)) {
             const qsizetype after = at + sought.size();
             if ((at > 0 && isWordChar(all.at(at - 1)))
                 || (after < all.size() && isWordChar(all.at(after))))

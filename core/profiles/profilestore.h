@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profiles/profile.h"
+#include "core/profiles/profile.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,7 +33,7 @@ public:
     // with the first "Profile_" (in any letter case) removed. The selection is
     // the last name equal, letter case included, to DernierProfile
     // ("PROFILE" when the key is missing).
-    ListeProfiles ListerProfiles() const;
+    ListeProfiles listerProfiles() const;
 
     // True when section "Profile_" + name exists (in any letter case).
     bool existe(const QString &name) const;
@@ -41,18 +41,18 @@ public:
     // Copies section "Profile_" + name into the profile. A missing key leaves
     // a single-line field or a list as it was; a list index outside the list
     // becomes -1; a multi-line field is emptied first.
-    void ChargerProfile(const QString &name, Profile &profile) const;
+    void chargerProfile(const QString &name, Profile &profile) const;
 
     // Writes every field into section "Profile_" + EdProfileName, then that
     // name as DernierProfile. A name holding "[", "]" or a line break is
     // refused, since its section could not be found again.
-    void SauvegarderProfile(const Profile &profile);
+    void sauvegarderProfile(const Profile &profile);
 
     // Erases section "Profile_" + name; DernierProfile is left as it is.
-    void SupprimerProfile(const QString &name);
+    void supprimerProfile(const QString &name);
 
     // Records the last profile used (empty when none is selected).
-    void EcrireDernierProfile(const QString &name);
+    void ecrireDernierProfile(const QString &name);
 
 private:
     QString m_path;

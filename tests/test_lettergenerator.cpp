@@ -1,10 +1,10 @@
-#include "editor/lettersurface.h"
-#include "generation/generationprogress.h"
-#include "generation/letterassembly.h"
-#include "generation/selection.h"
-#include "generation/templatelibrary.h"
-#include "mainwindow/candidature.h"
-#include "profiles/profile.h"
+#include "core/document/lettersurface.h"
+#include "core/letter/candidature.h"
+#include "core/letter/generationprogress.h"
+#include "core/letter/lettergenerator.h"
+#include "core/letter/selection.h"
+#include "core/letter/templatelibrary.h"
+#include "core/profiles/profile.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -55,10 +55,10 @@ protected:
         generator.setProgress(&log);
         profile = testsupport::fullProfile();
         candidature.remplirExperiences(profile);
-        candidature.TypeCandidature = 0;
-        candidature.Secteur = 9;
-        candidature.Experience1 = 0;
-        candidature.Societe = QStringLiteral("dupont sa");
+        candidature.typeCandidature = 0;
+        candidature.secteur = 9;
+        candidature.experience1 = 0;
+        candidature.societe = QStringLiteral("dupont sa");
     }
 
     ResultatGeneration generate()
@@ -72,8 +72,8 @@ protected:
     {
         return QStringLiteral("%1_%2 %3 %4 bancaire.")
             .arg(p)
-            .arg(log.chosen.value(p), candidature.Societe,
-                 CandidatureLists::precedentsContactsHidden().at(candidature.PrecedentContact));
+            .arg(log.chosen.value(p), candidature.societe,
+                 CandidatureLists::precedentsContactsHidden().at(candidature.precedentContact));
     }
 
     // The four paragraphs, each followed by an empty line, and one more.
@@ -136,11 +136,11 @@ protected:
 
 TEST_F(LetterTest, PostalLetterFollowsTheLayout)
 {
-    candidature.TailleSociete = 0;
+    candidature.tailleSociete = 0;
 
     const ResultatGeneration result = generate();
     ASSERT_TRUE(result.reussie()) << result.message.join(u' ').toStdString();
-    EXPECT_EQ(candidature.Societe, QStringLiteral("Dupont sa"));
+    EXPECT_EQ(candidature.societe, QStringLiteral("Dupont sa"));
     QList<Line> lines = {
         {QStringLiteral("Jean Martin"), 0},
         {QStringLiteral("3 place Bellecour, 69002 Lyon"), 0},
@@ -195,13 +195,13 @@ TEST_F(LetterTest, PostalLetterFollowsTheLayout)
 TEST_F(LetterTest, EmailLetterHasNoHeaderAndSignsWithTheSenderLines)
 {
     generator.setSeed(3);
-    candidature.TypeCandidature = 3;
-    candidature.TitreDestinataire = 2;
-    candidature.NomDestinataire = QStringLiteral("rudido");
-    candidature.IntituleOffre = QStringLiteral("Comptable");
+    candidature.typeCandidature = 3;
+    candidature.titreDestinataire = 2;
+    candidature.nomDestinataire = QStringLiteral("rudido");
+    candidature.intituleOffre = QStringLiteral("Comptable");
 
     ASSERT_TRUE(generate().reussie());
-    EXPECT_EQ(candidature.NomDestinataire, QStringLiteral("Rudido"));
+    EXPECT_EQ(candidature.nomDestinataire, QStringLiteral("Rudido"));
     QList<Line> lines = {{QStringLiteral("Madame,"), 28, -28}, {QString(), 28, -28}};
     lines += bodyLines();
     lines += QList<Line>{
@@ -218,13 +218,13 @@ TEST_F(LetterTest, EmailLetterHasNoHeaderAndSignsWithTheSenderLines)
 TEST_F(LetterTest, MarkersAreRedWholeWordsOnly)
 {
     generator.setSeed(std::nullopt);
-    candidature.TypeCandidature = 1;
-    candidature.TitreDestinataire = 1;
-    candidature.PrecedentContact = 3; // "notre rencontre au forum XXXXXXXX"
-    profile.EdMail = QStringLiteral("XXXXXXXXX"); // nine letters: not a marker
+    candidature.typeCandidature = 1;
+    candidature.titreDestinataire = 1;
+    candidature.precedentContact = 3; // "notre rencontre au forum XXXXXXXX"
+    profile.mail = QStringLiteral("XXXXXXXXX"); // nine letters: not a marker
 
     ASSERT_TRUE(generate().reussie());
-    EXPECT_EQ(candidature.RefOffre, kMarqueur);
+    EXPECT_EQ(candidature.refOffre, kMarqueur);
     const QString text = document.toPlainText();
     QList<QPair<int, int>> expected;
     for (qsizetype at = text.indexOf(kMarqueur); at >= 0; at = text.indexOf(kMarqueur, at + 8)) {
@@ -261,9 +261,9 @@ TEST_F(LetterTest, RecipientLineAndSalutation)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.recipient).toStdString());
-        candidature.TitreDestinataire = c.titre;
-        candidature.NomDestinataire = QString::fromUtf16(c.nom);
-        candidature.TailleSociete = c.taille;
+        candidature.titreDestinataire = c.titre;
+        candidature.nomDestinataire = QString::fromUtf16(c.nom);
+        candidature.tailleSociete = c.taille;
         ASSERT_TRUE(generate().reussie());
         LetterSurface surface(&document);
         EXPECT_EQ(surface.paragraphText(7), QString::fromUtf16(c.recipient));
@@ -285,16 +285,16 @@ TEST_F(LetterTest, CompanyNameCapitalisedInTheFieldUpperCaseInTheHeader)
         {u"dupont sa", u"Dupont sa", u"DUPONT SA"},
     };
     for (const Case &c : cases) {
-        candidature.Societe = QString::fromUtf16(c.typed);
+        candidature.societe = QString::fromUtf16(c.typed);
         ASSERT_TRUE(generate().reussie());
-        EXPECT_EQ(candidature.Societe, QString::fromUtf16(c.field));
+        EXPECT_EQ(candidature.societe, QString::fromUtf16(c.field));
         EXPECT_EQ(LetterSurface(&document).paragraphText(6), QString::fromUtf16(c.header));
     }
-    profile.EdPrenom = QStringLiteral("jean");
-    profile.EdVille = QStringLiteral("lyon");
+    profile.prenom = QStringLiteral("jean");
+    profile.ville = QStringLiteral("lyon");
     ASSERT_TRUE(generate().reussie());
-    EXPECT_EQ(profile.EdPrenom, QStringLiteral("Jean"));
-    EXPECT_EQ(profile.EdVille, QStringLiteral("Lyon"));
+    EXPECT_EQ(profile.prenom, QStringLiteral("Jean"));
+    EXPECT_EQ(profile.ville, QStringLiteral("Lyon"));
 }
 
 TEST(LetterSubject, FromTypeReferenceOrTitle)
@@ -315,9 +315,9 @@ TEST(LetterSubject, FromTypeReferenceOrTitle)
     };
     for (const Case &c : cases) {
         Candidature candidature;
-        candidature.TypeCandidature = c.type;
-        candidature.RefOffre = QString::fromUtf16(c.ref);
-        candidature.IntituleOffre = QString::fromUtf16(c.intitule);
+        candidature.typeCandidature = c.type;
+        candidature.refOffre = QString::fromUtf16(c.ref);
+        candidature.intituleOffre = QString::fromUtf16(c.intitule);
         EXPECT_EQ(calculerObjetLettre(candidature), QString::fromUtf16(c.objet));
     }
 }
@@ -331,13 +331,13 @@ TEST_F(LetterTest, MissingInputStopsBeforeAnythingIsWritten)
         QStringList message;
     };
     const Case cases[] = {
-        {[](Candidature &c) { c.Societe.clear(); c.Secteur = -1; }, ChampManquant::Societe,
+        {[](Candidature &c) { c.societe.clear(); c.secteur = -1; }, ChampManquant::Societe,
          {QStringLiteral("Vous devez tout d'abord saisir le nom de la société ciblée.")}},
-        {[](Candidature &c) { c.Secteur = -1; c.TypeCandidature = -1; }, ChampManquant::Secteur,
+        {[](Candidature &c) { c.secteur = -1; c.typeCandidature = -1; }, ChampManquant::Secteur,
          {QStringLiteral("Vous devez tout d'abord sélectionner le secteur recherché.")}},
-        {[](Candidature &c) { c.TypeCandidature = -1; }, ChampManquant::TypeCandidature,
+        {[](Candidature &c) { c.typeCandidature = -1; }, ChampManquant::TypeCandidature,
          {QStringLiteral("Vous devez tout d'abord sélectionner le type de candidature.")}},
-        {[](Candidature &c) { c.Experience1 = -1; }, ChampManquant::Experience1,
+        {[](Candidature &c) { c.experience1 = -1; }, ChampManquant::Experience1,
          {QStringLiteral("Vous devez tout d'abord sélectionner"),
           QStringLiteral("une expérience en adéquation avec le poste.")}},
     };
@@ -351,10 +351,10 @@ TEST_F(LetterTest, MissingInputStopsBeforeAnythingIsWritten)
         EXPECT_EQ(result.message, c.message);
         EXPECT_EQ(document.toPlainText(), QStringLiteral("lettre précédente"));
         // The markers are filled all the same.
-        for (const QString *field : {&request.RefOffre, &request.IntituleOffre,
-                                     &request.OffrePublieeSur, &request.NomPrecContact})
+        for (const QString *field : {&request.refOffre, &request.intituleOffre,
+                                     &request.offrePublieeSur, &request.nomPrecContact})
             EXPECT_EQ(*field, kMarqueur);
-        EXPECT_EQ(request.Societe.isEmpty(), c.champ == ChampManquant::Societe); // not normalised
+        EXPECT_EQ(request.societe.isEmpty(), c.champ == ChampManquant::Societe); // not normalised
     }
     EXPECT_FALSE(QFileInfo::exists(work));
 }
@@ -362,7 +362,7 @@ TEST_F(LetterTest, MissingInputStopsBeforeAnythingIsWritten)
 TEST_F(LetterTest, UnreadableTemplateOrNoCandidateEndsWithAMessageAndCleansUp)
 {
     // The embedded library alone: most templates are not there to be read.
-    candidature.TypeCandidature = 1;
+    candidature.typeCandidature = 1;
     ResultatGeneration result = generator.generer(candidature, profile, document);
     if (!result.reussie()) {
         EXPECT_EQ(result.etat, Etat::Echouee);

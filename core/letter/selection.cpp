@@ -1,13 +1,13 @@
-#include "generation/selection.h"
+#include "core/letter/selection.h"
 
-#include "generation/generationprogress.h"
-#include "generation/plumoerror.h"
-#include "generation/templatelibrary.h"
-#include "generation/texthelpers.h"
-#include "generation/windows1252.h"
-#include "mainwindow/candidature.h"
-#include "profiles/inifile.h"
-#include "profiles/profile.h"
+#include "core/letter/candidature.h"
+#include "core/letter/generationprogress.h"
+#include "core/letter/templatelibrary.h"
+#include "core/profiles/inifile.h"
+#include "core/profiles/profile.h"
+#include "core/text/plumoerror.h"
+#include "core/text/texthelpers.h"
+#include "core/text/windows1252.h"
 
 #include <QFile>
 #include <QSet>
@@ -17,8 +17,8 @@ namespace {
 const QChar kSeparateur = u',';
 const QString kTous = QStringLiteral("TOUS");
 
-// The fields of a list, as ExtraireChamp numbers them from 1 to
-// CompterChamps: the non-empty fields (an empty list has none). Splitting
+// The fields of a list, as extraireChamp numbers them from 1 to
+// compterChamps: the non-empty fields (an empty list has none). Splitting
 // once keeps a selection linear in the size of the list.
 QSet<QString> champs(const QString &liste)
 {
@@ -69,10 +69,10 @@ Regle regleCritere(int ordre, const Candidature &c, const Profile &profile)
 {
     const auto deuxCotes = [](bool garder) { return garder ? Regle::Garder : Regle::Exclure; };
     const auto unCote = [](bool garder) { return garder ? Regle::Garder : Regle::Aucune; };
-    const int contact = c.PrecedentContact;
+    const int contact = c.precedentContact;
     switch (ordre) {
-    case 0: return deuxCotes(c.TypeCandidature == 0 || c.TypeCandidature == 2);
-    case 1: return deuxCotes(!c.Service.isEmpty());
+    case 0: return deuxCotes(c.typeCandidature == 0 || c.typeCandidature == 2);
+    case 1: return deuxCotes(!c.service.isEmpty());
     case 2: return deuxCotes(contact >= 1 && contact <= 4);
     case 3: return deuxCotes(contact == 5);
     case 4: return deuxCotes(contact == 6);
@@ -80,30 +80,30 @@ Regle regleCritere(int ordre, const Candidature &c, const Profile &profile)
     case 6:
         // Only ever removes: the templates that refer to previous missions
         // stay when either experience sits at position 2, 3 or 4 of its list.
-        return positionPrecedentesMissions(c.Experience1) || positionPrecedentesMissions(c.Experience2)
+        return positionPrecedentesMissions(c.experience1) || positionPrecedentesMissions(c.experience2)
             ? Regle::Aucune
             : Regle::Exclure;
-    case 7: return unCote(profile.CombTypeMission == 2 || profile.CombTypeMission == 4);
-    case 8: return unCote(c.TailleSociete == 2);
-    case 9: return unCote(c.TailleSociete == 1);
-    case 10: return unCote(c.TailleSociete == 0);
+    case 7: return unCote(profile.typeMission == 2 || profile.typeMission == 4);
+    case 8: return unCote(c.tailleSociete == 2);
+    case 9: return unCote(c.tailleSociete == 1);
+    case 10: return unCote(c.tailleSociete == 0);
     default: return Regle::Aucune;
     }
 }
 
-void GarderTemplates(const QString &liste, QStringList &candidats, GenerationProgress *progress)
+void garderTemplates(const QString &liste, QStringList &candidats, GenerationProgress *progress)
 {
     const QSet<QString> fields = champs(liste);
     supprimerSi(candidats, progress, [&](const QString &c) { return !fields.contains(c); });
 }
 
-void ExclureTemplates(const QString &liste, QStringList &candidats, GenerationProgress *progress)
+void exclureTemplates(const QString &liste, QStringList &candidats, GenerationProgress *progress)
 {
     const QSet<QString> fields = champs(liste);
     supprimerSi(candidats, progress, [&](const QString &c) { return fields.contains(c); });
 }
 
-QStringList ConstruireListeTemplatesPotentiels(int paragraphe, const QString &folder,
+QStringList construireListeTemplatesPotentiels(int paragraphe, const QString &folder,
                                                const Candidature &candidature,
                                                const Profile &profile,
                                                GenerationProgress *progress)
@@ -128,8 +128,8 @@ QStringList ConstruireListeTemplatesPotentiels(int paragraphe, const QString &fo
         const QString valeur = index.readString(QStringLiteral("TEXTES"), keys.at(ordre), QString());
         if (valeur != kTous) {
             switch (regleCritere(ordre, candidature, profile)) {
-            case Regle::Garder: GarderTemplates(valeur, candidats, progress); break;
-            case Regle::Exclure: ExclureTemplates(valeur, candidats, progress); break;
+            case Regle::Garder: garderTemplates(valeur, candidats, progress); break;
+            case Regle::Exclure: exclureTemplates(valeur, candidats, progress); break;
             case Regle::Aucune: break;
             }
         }

@@ -1,9 +1,9 @@
-#include "generation/expansion.h"
+#include "core/letter/expansion.h"
 
-#include "generation/generationprogress.h"
-#include "generation/texthelpers.h"
-#include "mainwindow/candidature.h"
-#include "profiles/profile.h"
+#include "core/letter/candidature.h"
+#include "core/letter/generationprogress.h"
+#include "core/profiles/profile.h"
+#include "core/text/texthelpers.h"
 
 #include <array>
 
@@ -33,12 +33,12 @@ QString introduction(Genre g)
 
 QString lower(const QString &x)
 {
-    return ChangerCasse(x, 1, true);
+    return changerCasse(x, CaseMode::LowerFirst, FinalStop::Drop);
 }
 
 QString upper(const QString &x)
 {
-    return ChangerCasse(x, 0, true);
+    return changerCasse(x, CaseMode::UpperFirst, FinalStop::Drop);
 }
 
 // The kind of an experience entry: the first profile field whose entry text
@@ -46,13 +46,13 @@ QString upper(const QString &x)
 Genre genreExperience(const QString &entry, const Profile &profile)
 {
     const std::array<std::pair<const QString *, Genre>, 7> fields = {{
-        {&profile.MemoFormation1, Genre::Etudes},
-        {&profile.MemoFormation2, Genre::Etudes},
-        {&profile.MemoPrecMissions1, Genre::PrecedentesMissions},
-        {&profile.MemoPrecMissions2, Genre::PrecedentesMissions},
-        {&profile.MemoPrecMissions3, Genre::PrecedentesMissions},
-        {&profile.MemoActMissions1, Genre::TravailActuel},
-        {&profile.MemoActMissions2, Genre::TravailActuel},
+        {&profile.formation1, Genre::Etudes},
+        {&profile.formation2, Genre::Etudes},
+        {&profile.precMissions1, Genre::PrecedentesMissions},
+        {&profile.precMissions2, Genre::PrecedentesMissions},
+        {&profile.precMissions3, Genre::PrecedentesMissions},
+        {&profile.actMissions1, Genre::TravailActuel},
+        {&profile.actMissions2, Genre::TravailActuel},
     }};
     for (const auto &[field, genre] : fields) {
         if (lower(*field) == entry)
@@ -76,22 +76,22 @@ void replaceAll(QString &text, const QString &token, const QString &value)
 // "de " + value, elided to "d'" before a vowel or "h".
 QString deElide(const QString &value)
 {
-    return (CommenceParVoyelle(value) ? QStringLiteral("d'") : QStringLiteral("de ")) + value;
+    return (commenceParVoyelle(value) ? QStringLiteral("d'") : QStringLiteral("de ")) + value;
 }
 
 QString adresseFinale(const Candidature &c)
 {
     static const char16_t *const words[] = {nullptr, u", monsieur ", u", madame ",
                                             u", mademoiselle "};
-    const int titre = c.TitreDestinataire;
-    if (titre < 1 || titre > 3 || c.NomDestinataire.isEmpty())
+    const int titre = c.titreDestinataire;
+    if (titre < 1 || titre > 3 || c.nomDestinataire.isEmpty())
         return QString();
-    return QString::fromUtf16(words[titre]) + c.NomDestinataire + u',';
+    return QString::fromUtf16(words[titre]) + c.nomDestinataire + u',';
 }
 
 } // namespace
 
-bool CommenceParVoyelle(const QString &text)
+bool commenceParVoyelle(const QString &text)
 {
     if (text.isEmpty())
         return false;
@@ -113,7 +113,7 @@ PhrasesExperience phrasesExperience(Candidature &c, const Profile &profile)
 
     if (x2 == x1) {
         // The same entry twice: the second choice is dropped, on screen too.
-        c.Experience2 = -1;
+        c.experience2 = -1;
         return phrases;
     }
     if (x2.isEmpty())
@@ -139,34 +139,34 @@ PhrasesExperience phrasesExperience(Candidature &c, const Profile &profile)
     return phrases;
 }
 
-QString RemplirTemplate(const QString &modele, Candidature &c, const Profile &profile,
+QString remplirTemplate(const QString &modele, Candidature &c, const Profile &profile,
                         GenerationProgress *progress)
 {
     if (progress)
         progress->progression();
 
-    const int type = profile.CombTypeMission;
+    const int type = profile.typeMission;
     const QString typeNom = ProfileLists::typesMission().value(type);
     QString r = modele;
     replaceAll(r, QStringLiteral("___TITRE_DESTINATAIRE___"), adresseFinale(c));
-    replaceAll(r, QStringLiteral("___SOCIETE___"), c.Societe);
+    replaceAll(r, QStringLiteral("___SOCIETE___"), c.societe);
     replaceAll(r, QStringLiteral("___TYPEMISSIONADV___"), ProfileLists::typesMissionHidden2().value(type));
     replaceAll(r, QStringLiteral("___TYPEMISSIONVERB___"), ProfileLists::typesMissionHidden().value(type));
     replaceAll(r, QStringLiteral("___TYPEMISSIONNOM___"), typeNom);
     replaceAll(r, QStringLiteral("___PRECCONTACT___"),
-               CandidatureLists::precedentsContactsHidden().value(c.PrecedentContact));
-    replaceAll(r, QStringLiteral("___SECTEUR___"), CandidatureLists::secteursHidden().value(c.Secteur));
-    replaceAll(r, QStringLiteral("___PUBLICATIONOFFRE___"), c.OffrePublieeSur);
-    replaceAll(r, QStringLiteral("___REFOFFRE___"), c.RefOffre);
-    replaceAll(r, QStringLiteral("de ___INTITULEMISSION___"), deElide(c.IntituleOffre));
-    replaceAll(r, QStringLiteral("___INTITULEMISSION___"), c.IntituleOffre);
-    replaceAll(r, QStringLiteral("de ___RECOMMANDATIONS___"), deElide(c.NomPrecContact));
-    replaceAll(r, QStringLiteral("___RECOMMANDATIONS___"), c.NomPrecContact);
-    replaceAll(r, QStringLiteral("___SERVICE___"), c.Service);
-    replaceAll(r, QStringLiteral("___FONCTIONACTUELLE___"), profile.MemoProfilActuel);
+               CandidatureLists::precedentsContactsHidden().value(c.precedentContact));
+    replaceAll(r, QStringLiteral("___SECTEUR___"), CandidatureLists::secteursHidden().value(c.secteur));
+    replaceAll(r, QStringLiteral("___PUBLICATIONOFFRE___"), c.offrePublieeSur);
+    replaceAll(r, QStringLiteral("___REFOFFRE___"), c.refOffre);
+    replaceAll(r, QStringLiteral("de ___INTITULEMISSION___"), deElide(c.intituleOffre));
+    replaceAll(r, QStringLiteral("___INTITULEMISSION___"), c.intituleOffre);
+    replaceAll(r, QStringLiteral("de ___RECOMMANDATIONS___"), deElide(c.nomPrecContact));
+    replaceAll(r, QStringLiteral("___RECOMMANDATIONS___"), c.nomPrecContact);
+    replaceAll(r, QStringLiteral("___SERVICE___"), c.service);
+    replaceAll(r, QStringLiteral("___FONCTIONACTUELLE___"), profile.profilActuel);
     replaceAll(r, QStringLiteral("___DATEDISPO___"),
-               ProfileLists::moisDispo().value(profile.CombMoisDispo) + u' '
-                   + ProfileLists::anneesDispo().value(profile.CombAnneeDispo));
+               ProfileLists::moisDispo().value(profile.moisDispo) + u' '
+                   + ProfileLists::anneesDispo().value(profile.anneeDispo));
     replaceAll(r, QStringLiteral("___TYPEMISSIONNOM2___"),
                typeNom == QStringLiteral("un emploi") ? QStringLiteral("une mission") : typeNom);
 

@@ -1,7 +1,7 @@
-#include "profiles/inifile.h"
+#include "core/profiles/inifile.h"
 
-#include "generation/plumoerror.h"
-#include "generation/windows1252.h"
+#include "core/text/plumoerror.h"
+#include "core/text/windows1252.h"
 
 #include <QDir>
 #include <QFile>

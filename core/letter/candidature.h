@@ -10,34 +10,34 @@ struct Profile;
 // -1 when nothing is chosen. Never stored.
 struct Candidature
 {
-    int TypeCandidature = -1;
-    int Secteur = -1;
+    int typeCandidature = -1;
+    int secteur = -1;
     // The experience lists are rebuilt from the profile (see
     // remplirExperiences); Experience2's list starts with an empty item.
-    QStringList ListeExperience1;
-    QStringList ListeExperience2;
-    int Experience1 = -1;
-    int Experience2 = -1;
-    QString Societe;
-    int TailleSociete = 0;
-    int TitreDestinataire = 0;
-    QString NomDestinataire;
-    int PrecedentContact = 0;
-    QString NomPrecContact;
-    QString Service;
-    QString RefOffre;
-    QString IntituleOffre;
-    QString OffrePublieeSur;
+    QStringList listeExperience1;
+    QStringList listeExperience2;
+    int experience1 = -1;
+    int experience2 = -1;
+    QString societe;
+    int tailleSociete = 0;
+    int titreDestinataire = 0;
+    QString nomDestinataire;
+    int precedentContact = 0;
+    QString nomPrecContact;
+    QString service;
+    QString refOffre;
+    QString intituleOffre;
+    QString offrePublieeSur;
 
     // Texts of the chosen entries; empty when nothing is chosen.
     QString texteExperience1() const;
     QString texteExperience2() const;
 
     // The recipient's name counts only while a title other than "?" is chosen.
-    bool nomDestinataireActif() const { return TitreDestinataire != 0; }
+    bool nomDestinataireActif() const { return titreDestinataire != 0; }
 
     // Postal letters are types 0 and 1, e-mail letters 2 and 3.
-    bool parCourrier() const { return TypeCandidature == 0 || TypeCandidature == 1; }
+    bool parCourrier() const { return typeCandidature == 0 || typeCandidature == 1; }
 
     // Rebuilds both experience lists from the profile; neither keeps a choice.
     void remplirExperiences(const Profile &profile);

@@ -58,15 +58,15 @@ public:
 // Writes the whole tree under folder (ending with "/") and makes folder the
 // current directory. Existing files are left as they are. Throws PlumoError
 // when a folder of the tree cannot be created.
-void ExtraireTemplates(const QString &folder, GenerationProgress *progress = nullptr,
+void extraireTemplates(const QString &folder, GenerationProgress *progress = nullptr,
                        const TemplateSource &source = EmbeddedTemplates::instance());
 
 // Writes one embedded item to a file unless that file already exists; write
 // failures are ignored (they show up when the file is read). One progress step.
-void ExtraireRessource(const QString &nom, const QString &fichier,
+void extraireRessource(const QString &nom, const QString &fichier,
                        GenerationProgress *progress = nullptr,
                        const TemplateSource &source = EmbeddedTemplates::instance());
 
 // Deletes a folder and everything in it, never following a symbolic link out
 // of the tree. True on success.
-bool SupprimerDossier(const QString &chemin);
+bool supprimerDossier(const QString &chemin);

@@ -8,7 +8,7 @@ struct Profile;
 
 // True when the text starts with a vowel or "h", for eliding "de" into "d'".
 // Only ASCII letters are lowered first, so "É" or "À" is not recognised.
-bool CommenceParVoyelle(const QString &text);
+bool commenceParVoyelle(const QString &text);
 
 // The three experience values of a paragraph: the first experience with its
 // introduction (E1), the sentence on the second one or nothing (E2), and the
@@ -27,5 +27,5 @@ PhrasesExperience phrasesExperience(Candidature &candidature, const Profile &pro
 // Fills a template for one candidate and one application: every placeholder
 // in its fixed order, the elision of "de", the experience sentences, then
 // the gender agreement. May clear the choice of Experience2 (see above).
-QString RemplirTemplate(const QString &modele, Candidature &candidature, const Profile &profile,
+QString remplirTemplate(const QString &modele, Candidature &candidature, const Profile &profile,
                         GenerationProgress *progress = nullptr);

@@ -1,0 +1,58 @@
+#include "core/letter/candidaturechecks.h"
+
+#include "core/letter/candidature.h"
+
+QStringList messageChampManquant(ChampManquant champ)
+{
+    switch (champ) {
+    case ChampManquant::Societe:
+        return {QStringLiteral("Vous devez tout d'abord saisir le nom de la société ciblée.")};
+    case ChampManquant::Secteur:
+        return {QStringLiteral("Vous devez tout d'abord sélectionner le secteur recherché.")};
+    case ChampManquant::TypeCandidature:
+        return {QStringLiteral("Vous devez tout d'abord sélectionner le type de candidature.")};
+    case ChampManquant::Experience1:
+        return {QStringLiteral("Vous devez tout d'abord sélectionner"),
+                QStringLiteral("une expérience en adéquation avec le poste.")};
+    case ChampManquant::Aucun: break;
+    }
+    return {};
+}
+
+ChampManquant verifierCandidature(const Candidature &c)
+{
+    if (c.societe.isEmpty())
+        return ChampManquant::Societe;
+    if (CandidatureLists::secteurs().value(c.secteur).isEmpty())
+        return ChampManquant::Secteur;
+    if (CandidatureLists::typesCandidature().value(c.typeCandidature).isEmpty())
+        return ChampManquant::TypeCandidature;
+    if (c.texteExperience1().isEmpty())
+        return ChampManquant::Experience1;
+    return ChampManquant::Aucun;
+}
+
+void remplirMarqueurs(Candidature &c)
+{
+    for (QString *field : {&c.refOffre, &c.intituleOffre, &c.offrePublieeSur, &c.nomPrecContact}) {
+        if (field->isEmpty())
+            *field = kMarqueur;
+    }
+}
+
+QString calculerObjetLettre(const Candidature &c)
+{
+    QString objet = CandidatureLists::typesCandidature().value(c.typeCandidature);
+    for (const QString &words : {QStringLiteral(" par E-Mail"), QStringLiteral(" par courrier")}) {
+        const qsizetype at = objet.indexOf(words, 0, Qt::CaseInsensitive);
+        if (at >= 0)
+            objet.remove(at, words.size());
+    }
+    const qsizetype at = objet.indexOf(kMarqueur, 0, Qt::CaseInsensitive);
+    if (at >= 0) {
+        const QString reference = c.refOffre != kMarqueur ? c.refOffre
+                                                          : u'"' + c.intituleOffre + u'"';
+        objet.replace(at, kMarqueur.size(), reference);
+    }
+    return objet;
+}

@@ -1,0 +1,115 @@
+#include "core/letter/lettergenerator.h"
+
+#include "core/letter/candidature.h"
+#include "core/letter/expansion.h"
+#include "core/letter/generationprogress.h"
+#include "core/letter/letterlayout.h"
+#include "core/letter/randomdraw.h"
+#include "core/letter/selection.h"
+#include "core/letter/templatelibrary.h"
+#include "core/profiles/profile.h"
+#include "core/text/plumoerror.h"
+#include "core/text/texthelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextDocument>
+
+namespace {
+
+// Clears the generation flag however the generation ends.
+class FlagGuard
+{
+public:
+    explicit FlagGuard(bool &flag) : m_flag(flag) { m_flag = true; }
+    ~FlagGuard() { m_flag = false; }
+    FlagGuard(const FlagGuard &) = delete;
+    FlagGuard &operator=(const FlagGuard &) = delete;
+
+private:
+    bool &m_flag;
+};
+
+} // namespace
+
+LetterGenerator::LetterGenerator(QString workFolder)
+    : m_workFolder(std::move(workFolder))
+{
+    if (!m_workFolder.isEmpty() && !m_workFolder.endsWith(u'/'))
+        m_workFolder += u'/';
+}
+
+ResultatGeneration LetterGenerator::generer(Candidature &c, Profile &p, QTextDocument &document)
+{
+    using Etat = ResultatGeneration::Etat;
+    if (m_enCours)
+        return {Etat::DejaEnCours, ChampManquant::Aucun, {}};
+
+    remplirMarqueurs(c);
+    const ChampManquant manquant = verifierCandidature(c);
+    if (manquant != ChampManquant::Aucun)
+        return {Etat::Incomplete, manquant, messageChampManquant(manquant)};
+
+    FlagGuard guard(m_enCours);
+    for (QString *field : {&c.societe, &c.nomDestinataire, &p.prenom, &p.nom, &p.ville})
+        *field = changerCasse(*field, CaseMode::UpperFirst);
+
+    const QString previousDirectory = QDir::currentPath();
+    try {
+        if (m_workFolder.isEmpty() || QDir::isRelativePath(m_workFolder))
+            throw PlumoError(QStringLiteral("Le dossier de travail « %1 » n'est pas un chemin absolu.")
+                                 .arg(m_workFolder));
+        if (!QFileInfo(m_workFolder).isDir() && !QDir().mkdir(m_workFolder)) {
+            throw PlumoError(QStringLiteral("Impossible de créer le dossier de travail « %1 ».")
+                                 .arg(m_workFolder));
+        }
+        extraireTemplates(m_workFolder, m_progress,
+                          m_source ? *m_source : EmbeddedTemplates::instance());
+        ecrireLettre(c, p, document);
+    } catch (const PlumoError &error) {
+        // Nothing of the failed generation is left behind on disk: the
+        // library goes, then the work folder if nothing else is in it.
+        QDir::setCurrent(previousDirectory);
+        if (!m_workFolder.isEmpty() && !QDir::isRelativePath(m_workFolder)) {
+            supprimerDossier(TemplateLibrary::dossierTextes(m_workFolder));
+            QDir().rmdir(m_workFolder);
+        }
+        return {Etat::Echouee, ChampManquant::Aucun, {error.message()}};
+    }
+    return {};
+}
+
+void LetterGenerator::ecrireLettre(Candidature &c, const Profile &p, QTextDocument &document)
+{
+    LetterLayout layout(document);
+    layout.begin();
+
+    m_objetLettre = calculerObjetLettre(c);
+    if (c.parCourrier())
+        layout.writeHeader(c, p, m_date.isValid() ? m_date : QDate::currentDate(), m_objetLettre);
+    layout.writeSalutation(c);
+
+    RandomDraw draw(m_seed);
+    for (const TemplateLibrary::Paragraph &paragraph : TemplateLibrary::kParagraphes) {
+        const int n = paragraph.numero;
+        draw.reseed();
+        const QStringList candidats =
+            construireListeTemplatesPotentiels(n, m_workFolder, c, p, m_progress);
+        if (candidats.isEmpty()) {
+            throw PlumoError(
+                QStringLiteral("Aucun modèle de la bibliothèque ne convient au paragraphe %1 "
+                               "de cette candidature.").arg(n));
+        }
+        const QString choisi = candidats.at(draw.position(int(candidats.size())));
+        if (m_progress)
+            m_progress->tirage(n, candidats, choisi);
+        layout.appendBodyParagraph(
+            remplirTemplate(chargerTemplate(m_workFolder, n, choisi), c, p, m_progress));
+    }
+    layout.endBody();
+
+    supprimerDossier(TemplateLibrary::dossierTextes(m_workFolder));
+
+    layout.writeSignature(c, p);
+    layout.finish();
+}

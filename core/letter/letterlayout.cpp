@@ -1,0 +1,151 @@
+#include "core/letter/letterlayout.h"
+
+#include "core/letter/candidature.h"
+#include "core/letter/candidaturechecks.h"
+#include "core/profiles/profile.h"
+#include "core/text/texthelpers.h"
+
+#include <QTextDocument>
+
+namespace {
+
+const QString kPolice = QStringLiteral("Tahoma");
+constexpr int kTaille = 8;
+constexpr int kRetraitDroit = 11;
+constexpr int kRetraitDestinataire = 240;
+constexpr int kRetraitParagraphe = 28;
+
+QString salutation(int titre)
+{
+    switch (titre) {
+    case 1: return QStringLiteral("Monsieur,");
+    case 2: return QStringLiteral("Madame,");
+    case 3: return QStringLiteral("Mademoiselle,");
+    default: return QStringLiteral("Madame, monsieur");
+    }
+}
+
+QString ligneDestinataire(const Candidature &c)
+{
+    if (!c.nomDestinataire.isEmpty() && c.nomDestinataireActif()) {
+        return QStringLiteral("A l'attention de ")
+            + CandidatureLists::titresDestinataire().value(c.titreDestinataire) + u' '
+            + c.nomDestinataire;
+    }
+    return c.tailleSociete == 0 ? QStringLiteral("Service du personnel")
+                                : QStringLiteral("Direction des ressources humaines");
+}
+
+QString ligneAdresse(const Profile &p)
+{
+    return p.adresse + QStringLiteral(", ") + p.codePostal + u' ' + p.ville;
+}
+
+QString ligneNom(const Profile &p)
+{
+    return p.prenom + u' ' + p.nom;
+}
+
+} // namespace
+
+using Align = LetterSurface::Alignment;
+
+LetterLayout::LetterLayout(QTextDocument &document)
+    : m_surface(&document)
+{
+}
+
+void LetterLayout::begin()
+{
+    m_surface.clear();
+    m_surface.setDefaultFont(kPolice, kTaille);
+    m_surface.selectAll();
+    m_surface.setSelectionFont(kPolice, kTaille);
+    m_attributes = {0, 0, kRetraitDroit, Align::Justify};
+    m_surface.setParagraphAttributes(m_attributes);
+}
+
+void LetterLayout::writeHeader(const Candidature &c, const Profile &p, const QDate &date,
+                               const QString &objet)
+{
+    m_surface.appendParagraph(ligneNom(p));
+    m_surface.appendParagraph(ligneAdresse(p));
+    m_surface.appendParagraph(p.telephone);
+    m_surface.appendParagraph(p.mail);
+    m_surface.appendParagraph(QString());
+    m_surface.appendParagraph(QString());
+    m_attributes.firstIndent = kRetraitDestinataire;
+    m_surface.setParagraphAttributes(m_attributes);
+    m_surface.appendParagraph(asciiUpper(c.societe));
+    m_surface.appendParagraph(ligneDestinataire(c));
+    m_surface.appendParagraph(QString());
+    m_surface.appendParagraph(p.ville + QStringLiteral(", le ") + dateEnFrancais(date));
+    m_surface.appendParagraph(QString());
+    m_surface.appendParagraph(QString());
+    m_attributes.firstIndent = 0;
+    m_surface.setParagraphAttributes(m_attributes);
+    m_surface.appendParagraph(QStringLiteral("Objet: ") + objet);
+    const QString all = m_surface.text();
+    const int at = m_surface.find(QStringLiteral("Objet: "), 0, int(all.size()),
+                                  QTextDocument::FindCaseSensitively);
+    if (at >= 0) {
+        m_surface.select(at, at + 5);
+        m_surface.setSelectionStyle({false, false, true, false});
+    }
+    m_surface.appendParagraph(QString());
+}
+
+void LetterLayout::writeSalutation(const Candidature &c)
+{
+    // Each paragraph's first line is indented, its other lines are not.
+    m_attributes.firstIndent = kRetraitParagraphe;
+    m_attributes.leftOffset = -kRetraitParagraphe;
+    m_surface.setParagraphAttributes(m_attributes);
+    m_surface.appendParagraph(salutation(c.titreDestinataire));
+    m_surface.appendParagraph(QString());
+}
+
+void LetterLayout::appendBodyParagraph(const QString &text)
+{
+    m_attributes.alignment = Align::Justify;
+    m_surface.setParagraphAttributes(m_attributes);
+    m_surface.appendParagraph(text);
+    m_surface.appendParagraph(QString());
+}
+
+void LetterLayout::endBody()
+{
+    m_surface.appendParagraph(QString());
+}
+
+void LetterLayout::writeSignature(const Candidature &c, const Profile &p)
+{
+    if (c.parCourrier()) {
+        m_attributes.firstIndent = kRetraitDestinataire;
+        m_surface.setParagraphAttributes(m_attributes);
+        m_surface.appendParagraph(ligneNom(p));
+        return;
+    }
+    m_attributes.firstIndent = 0;
+    m_attributes.leftOffset = 0;
+    m_surface.setParagraphAttributes(m_attributes);
+    for (const QString &line : {QStringLiteral("--------"), ligneNom(p), ligneAdresse(p),
+                                p.telephone, p.mail})
+        m_surface.appendParagraph(line);
+}
+
+void LetterLayout::finish()
+{
+    // Every whole-word marker is red, for the user to replace.
+    const int end = int(m_surface.text().size());
+    for (int at = m_surface.find(kMarqueur, 0, end, QTextDocument::FindWholeWords); at >= 0;
+         at = m_surface.find(kMarqueur, at + int(kMarqueur.size()), end,
+                             QTextDocument::FindWholeWords)) {
+        m_surface.select(at, at + int(kMarqueur.size()));
+        m_surface.setSelectionColor(QColor(255, 0, 0));
+    }
+
+    m_surface.selectAll();
+    m_surface.setSelectionFont(kPolice, kTaille);
+    m_surface.setDefaultFont(kPolice, kTaille);
+}

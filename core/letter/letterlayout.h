@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/document/lettersurface.h"
+
+#include <QDate>
+#include <QString>
+
+class QTextDocument;
+struct Candidature;
+struct Profile;
+
+// Lays a letter out on its document, part after part: the header of a postal
+// letter, the salutation, the body paragraphs, the signature, then the red
+// markers and the letter's font over the whole text.
+class LetterLayout
+{
+public:
+    explicit LetterLayout(QTextDocument &document);
+
+    // Empties the document and sets the letter's font and first paragraph.
+    void begin();
+
+    // Sender, recipient block, place and date, and the underlined subject
+    // line; written for postal letters only.
+    void writeHeader(const Candidature &candidature, const Profile &profile, const QDate &date,
+                     const QString &objet);
+
+    // The salutation and the blank line after it.
+    void writeSalutation(const Candidature &candidature);
+
+    // One justified body paragraph and the blank line after it.
+    void appendBodyParagraph(const QString &text);
+
+    // The blank line that closes the body.
+    void endBody();
+
+    // The sender's name under a postal letter; under an e-mail, a rule and
+    // the sender's name, address, telephone and e-mail.
+    void writeSignature(const Candidature &candidature, const Profile &profile);
+
+    // Colours every whole-word marker red and sets the letter's font on the
+    // whole text.
+    void finish();
+
+private:
+    LetterSurface m_surface;
+    LetterSurface::ParagraphAttributes m_attributes;
+};
