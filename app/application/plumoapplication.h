@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QApplication>
+
+// The desktop program's application object. An error that reaches the event
+// loop (a PlumoError or any other std::exception thrown by an event handler)
+// is shown in the error box with its text, and the program goes on.
+class PlumoApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    PlumoApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+// What every window expects of the application, to be run once before the
+// first widget exists: the name, the Fusion style, Qt's own French
+// translation (standard dialogs and context menus in French), the Tahoma- and
+// Wingdings-compatible fonts when installed, the icon theme, the hints
+// (shown after 1 ms, for 10 s, on a light blue background).
+void preparerApplication(QApplication &app);
+
+// The Tahoma and Wingdings stand-ins that Debian's fonts-wine installs, and
+// where they are looked for.
+QStringList policesCompatibles();
+
+// Registers the stand-ins found; returns how many were registered.
+int enregistrerPolices(const QStringList &folders = {});
+
+// Installs Qt's French translation (qtbase_fr) from Qt's translations
+// folder; false when it is not installed.
+bool installerTraductionFrancaise(QApplication &app);

@@ -1,0 +1,73 @@
+#include "app/widgets/freetextedit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FreeTextEdit, EnterDoesNotBreakTheLine)
+{
+    FreeTextEdit edit;
+    QTest::keyClicks(&edit, QStringLiteral("je m'occupe"));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QTest::keyClick(&edit, Qt::Key_Enter);
+    QTest::keyClicks(&edit, QStringLiteral(" du suivi"));
+    EXPECT_EQ(edit.text(), QStringLiteral("je m'occupe du suivi"));
+}
+
+TEST(FreeTextEdit, WrapsWithAVerticalScrollBar)
+{
+    FreeTextEdit edit;
+    EXPECT_EQ(edit.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(edit.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(edit.tabChangesFocus());
+}
+
+struct Capping
+{
+    const char *name;
+    int before;   // characters already there
+    int inserted; // characters pasted at the start
+};
+
+class FreeTextEditCap : public ::testing::TestWithParam<Capping>
+{
+};
+
+// Whatever way text comes in, the field never holds more than 2047
+// characters, and what was there first stays.
+TEST_P(FreeTextEditCap, KeepsAtMost2047Characters)
+{
+    const Capping &c = GetParam();
+    FreeTextEdit edit;
+    EXPECT_EQ(edit.maxLength(), 2047);
+    edit.setText(QString(c.before, u'a'));
+    edit.moveCursor(QTextCursor::Start);
+    edit.insertPlainText(QString(c.inserted, u'b'));
+    const int expectedB = std::min(c.inserted, std::max(2047 - c.before, 0));
+    const int expectedA = std::min(c.before, 2047);
+    EXPECT_EQ(edit.text(), QString(expectedB, u'b') + QString(expectedA, u'a'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, FreeTextEditCap,
+                         ::testing::Values(Capping{"Fits", 2000, 47}, Capping{"OneTooMany", 2000, 48},
+                                           Capping{"FullField", 2047, 5},
+                                           Capping{"LongPaste", 10, 5000},
+                                           Capping{"LongSetText", 3000, 0}),
+                         [](const ::testing::TestParamInfo<Capping> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(FreeTextEdit, TypingStopsAtTheCap)
+{
+    FreeTextEdit edit;
+    edit.setMaxLength(5);
+    QTest::keyClicks(&edit, QStringLiteral("abcdefgh"));
+    EXPECT_EQ(edit.text(), QStringLiteral("abcde"));
+}
+
+} // namespace

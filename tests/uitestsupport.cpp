@@ -1,0 +1,39 @@
+#include "uitestsupport.h"
+
+#include <QApplication>
+#include <QMetaObject>
+
+#include <gtest/gtest.h>
+
+namespace uitestsupport {
+
+void tick(QTimer *timer)
+{
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+}
+
+bool RecordingMessages::showsDialog(const QString &line1, const QString &line2,
+                                    const QString &line3, bool question)
+{
+    const Message message{{line1, line2, line3}, question};
+    messages.append(message);
+    if (onMessage)
+        onMessage(message);
+    return true;
+}
+
+void whenModal(std::function<void(QWidget *modal)> action)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            action(modal);
+        }
+    });
+    poll->start();
+}
+
+} // namespace uitestsupport
