@@ -21,7 +21,21 @@ done
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installation des paquets manquants : ${missing[*]}"
-  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+  if [ "$(id -u)" -eq 0 ]; then
+    sudo=""
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo="sudo"
+  else
+    cat >&2 <<MESSAGE
+Ces paquets Debian manquent, et ni le compte root ni sudo ne sont disponibles
+pour les installer :
+  ${missing[*]}
+Demandez à un administrateur de la machine de lancer, en tant que root :
+  apt-get update && apt-get install --no-install-recommends ${missing[*]}
+puis relancez cette commande.
+MESSAGE
+    exit 1
+  fi
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
