@@ -1,10 +1,12 @@
-#include <QApplication>
+#include "app/application/plumoapplication.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// Shared main of the window tests: a headless QApplication, and a settings
-// folder of its own so that no test ever touches the user's settings file.
+// Shared main of the window tests: the program's own application object,
+// set up as the program sets it up, headless, with a settings folder of its
+// own so that no test ever touches the user's settings file.
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -13,7 +15,8 @@ int main(int argc, char **argv)
     if (!config.isValid())
         return 2;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
+    PlumoApplication app(argc, argv);
+    preparerApplication(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,123 @@
+#include "app/application/plumoapplication.h"
+#include "app/dialogs/errorbox.h"
+
+#include "core/text/plumoerror.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// An object whose handling of one event throws, as a faulty handler would.
+class Thrower : public QObject
+{
+public:
+    enum Kind { Plumo, Standard };
+    explicit Thrower(Kind kind) : m_kind(kind) {}
+    int handled = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        ++handled;
+        if (m_kind == Plumo)
+            throw PlumoError(QStringLiteral("Unable to write to /tmp/x.ini"));
+        throw std::runtime_error("plus de place");
+    }
+
+private:
+    Kind m_kind;
+};
+
+class ApplicationErrors : public ::testing::Test
+{
+protected:
+    ApplicationErrors()
+    {
+        previous = ErrorBox::setHandler([this](QWidget *, const QString &t) { shown << t; });
+    }
+    ~ApplicationErrors() override { ErrorBox::setHandler(previous); }
+    QStringList shown;
+    ErrorBox::Handler previous;
+};
+
+// An error reaching the event loop is shown, and the loop goes on.
+TEST_F(ApplicationErrors, ErrorReachingTheEventLoopIsShownAndTheProgramGoesOn)
+{
+    ASSERT_NE(qobject_cast<PlumoApplication *>(QCoreApplication::instance()), nullptr);
+    Thrower plumo(Thrower::Plumo);
+    Thrower standard(Thrower::Standard);
+    QCoreApplication::postEvent(&plumo, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&standard, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&plumo, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plumo.handled, 2);
+    EXPECT_EQ(standard.handled, 1);
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], QStringLiteral("Unable to write to /tmp/x.ini"));
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("plus de place")));
+    EXPECT_EQ(shown[2], shown[0]);
+}
+
+TEST(Application, SpeaksFrenchInQtsOwnDialogs)
+{
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(QDir(translations).filePath(QStringLiteral("qtbase_fr.qm"))))
+        GTEST_SKIP() << "qt6-translations-l10n is not installed";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Enregistrer"));
+}
+
+TEST(Application, UsesFusionAndShowsHintsAtOnceOnLightBlue)
+{
+    QStyle *style = QApplication::style();
+    auto *proxy = qobject_cast<QProxyStyle *>(style);
+    const QStyle *base = proxy ? proxy->baseStyle() : style;
+    EXPECT_EQ(base->name().toLower(), QStringLiteral("fusion"));
+    EXPECT_EQ(style->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1);
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(160, 216, 255));
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("PlumoVita"));
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(32, 32).isNull());
+}
+
+TEST(Application, RegistersTheTahomaAndWingdingsStandIns)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A folder without the fonts registers nothing.
+    EXPECT_EQ(enregistrerPolices({folder.path()}), 0);
+    if (!QFileInfo::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
+        GTEST_SKIP() << "fonts-wine is not installed";
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Tahoma")));
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Wingdings")));
+    EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(QStringLiteral("Tahoma"), QStringLiteral("Bold")));
+}
+
+TEST(Application, TakesPicturesFromTheBreezeTheme)
+{
+    EXPECT_EQ(QIcon::themeName(), QStringLiteral("breeze"));
+    if (!QFileInfo::exists(QStringLiteral("/usr/share/icons/breeze/index.theme")))
+        GTEST_SKIP() << "breeze-icon-theme is not installed";
+    for (const char *name : {"document-save", "dialog-cancel", "tools-wizard", "help-hint"}) {
+        const QIcon icon = QIcon::fromTheme(QLatin1String(name));
+        EXPECT_FALSE(icon.isNull()) << name;
+        EXPECT_FALSE(icon.pixmap(32, 32).isNull()) << name;
+    }
+}
+
+} // namespace
