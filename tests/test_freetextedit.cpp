@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Lengths, FreeTextEditCap,
                                            Capping{"FullField", 2047, 5},
                                            Capping{"LongPaste", 10, 5000},
                                            Capping{"LongSetText", 3000, 0}),
-                         [](const ::testing::TestParamInfo<Capping> &info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Capping> &testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 TEST(FreeTextEdit, TypingStopsAtTheCap)

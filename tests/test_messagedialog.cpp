@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                 164, 248},
         Figures{"QuestionOneLine", q("Continuer ?"), {}, {}, true, 84, 116, 200},
         Figures{"QuestionLongLines", kLong, kLong + kLong.left(9), q("x"), true, 132, 164, 248}),
-    [](const ::testing::TestParamInfo<Figures> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Figures> &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(MessageDialog, ShortLineGivesTheSmallestWindow)
 {
@@ -182,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MessageDialogAnswers,
                                            Answer{"QuestionClosed", true, 3, true},
                                            Answer{"Ok", false, 2, true},
                                            Answer{"MessageClosed", false, 3, true}),
-                         [](const ::testing::TestParamInfo<Answer> &info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Answer> &testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 TEST(MessageDialog, EscapeAndEnterDoNotClose)
