@@ -291,7 +291,7 @@ TEST_F(ProfileStoreTest, LoadingListIndexes)
         {"CombTitre", &Profile::titre, 3},
         {"CombStatutActuel", &Profile::statutActuel, 6},
         {"CombMoisDispo", &Profile::moisDispo, 12},
-        {"CombAnneeDispo", &Profile::anneeDispo, 14},
+        {"CombAnneeDispo", &Profile::anneeDispo, int(ProfileLists::anneesDispo().size())},
         {"CombTypeMission", &Profile::typeMission, 5},
     };
     for (const Limit &limit : limits) {

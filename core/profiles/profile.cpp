@@ -1,5 +1,7 @@
 #include "core/profiles/profile.h"
 
+#include <QDate>
+
 QStringList Profile::experiences() const
 {
     return {formation1, formation2, precMissions1, precMissions2,
@@ -67,13 +69,22 @@ const QStringList &moisDispo()
 
 const QStringList &anneesDispo()
 {
+    // From 2007, the first year of the list, to five years from now: the
+    // years only ever grow at the end, so a stored index keeps its year.
     static const QStringList items = [] {
         QStringList years;
-        for (int year = 2007; year <= 2020; ++year)
+        const int last = QDate::currentDate().year() + 5;
+        for (int year = kPremiereAnneeDispo; year <= last; ++year)
             years << QString::number(year);
         return years;
     }();
     return items;
+}
+
+Disponibilite disponibiliteSuivante(const QDate &today)
+{
+    const QDate next = today.addMonths(1);
+    return {next.month() - 1, next.year() - kPremiereAnneeDispo};
 }
 
 const QStringList &typesMission()

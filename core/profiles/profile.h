@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -59,11 +60,22 @@ namespace ProfileLists {
 const QStringList &titres();            // CombTitre
 const QStringList &statutsActuels();    // CombStatutActuel
 const QStringList &moisDispo();         // CombMoisDispo
-const QStringList &anneesDispo();       // CombAnneeDispo
+const QStringList &anneesDispo();       // CombAnneeDispo: 2007 to this year + 5
 const QStringList &typesMission();      // CombTypeMission
 // Parallel to typesMission(), never stored:
 const QStringList &typesMissionHidden2(); // the form with "de": "d'emploi", ...
 const QStringList &typesMissionHidden();  // the verb form: "travailler", ...
+
+constexpr int kPremiereAnneeDispo = 2007;
+
+// The availability a new profile starts with, as indices into moisDispo()
+// and anneesDispo(): the month after today.
+struct Disponibilite
+{
+    int mois;
+    int annee;
+};
+Disponibilite disponibiliteSuivante(const QDate &today);
 } // namespace ProfileLists
 
 // The sample profile the profile editor fills in ("Profil Exemple"), with the
