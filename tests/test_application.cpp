@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QProxyStyle>
@@ -42,6 +45,23 @@ protected:
 private:
     Kind m_kind;
 };
+
+// How much ink a sample line takes in a font.
+int inkOf(const QFont &font)
+{
+    QImage image(400, 40, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(4, 28, QStringLiteral("Mes informations personnelles"));
+    painter.end();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += 255 - qGray(image.pixel(x, y));
+    return ink;
+}
 
 class ApplicationErrors : public ::testing::Test
 {
@@ -105,7 +125,16 @@ TEST(Application, RegistersTheTahomaAndWingdingsStandIns)
         GTEST_SKIP() << "fonts-wine is not installed";
     EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Tahoma")));
     EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Wingdings")));
-    EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(QStringLiteral("Tahoma"), QStringLiteral("Bold")));
+    // Bold Tahoma is the regular face emboldened: still Tahoma, and bold.
+    QFont bold(QStringLiteral("Tahoma"));
+    bold.setPixelSize(13);
+    bold.setBold(true);
+    const QFontInfo info(bold);
+    EXPECT_EQ(info.family(), QStringLiteral("Tahoma"));
+    EXPECT_TRUE(info.bold());
+    QFont regular = bold;
+    regular.setBold(false);
+    EXPECT_GT(inkOf(bold), inkOf(regular) * 5 / 4) << "bold text must look bold";
 }
 
 TEST(Application, TakesPicturesFromTheBreezeTheme)

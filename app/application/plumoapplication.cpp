@@ -93,9 +93,10 @@ bool PlumoApplication::notify(QObject *receiver, QEvent *event)
 
 QStringList policesCompatibles()
 {
-    // Tahoma regular and bold, Wingdings.
-    return {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf"),
-            QStringLiteral("wingding.ttf")};
+    // Tahoma and Wingdings. The package's bold Tahoma (tahomabd.ttf) is left
+    // out: its outlines come out as a wide regular face, so bold text would
+    // not look bold; Qt emboldens the regular face instead.
+    return {QStringLiteral("tahoma.ttf"), QStringLiteral("wingding.ttf")};
 }
 
 int enregistrerPolices(const QStringList &folders)
