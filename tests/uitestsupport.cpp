@@ -1,11 +1,22 @@
 #include "uitestsupport.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMetaObject>
 
 #include <gtest/gtest.h>
 
 namespace uitestsupport {
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
 
 void tick(QTimer *timer)
 {

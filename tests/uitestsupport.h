@@ -10,6 +10,10 @@
 
 namespace uitestsupport {
 
+// Types text into a widget key by key, accented letters included (QTest's
+// own helpers take only ASCII).
+void typeText(QWidget *widget, const QString &text);
+
 // Runs a timer's tick now, as if its interval had elapsed.
 void tick(QTimer *timer);
 

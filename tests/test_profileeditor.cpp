@@ -1,0 +1,543 @@
+#include "app/dialogs/errorbox.h"
+#include "app/profiles/profileeditor.h"
+#include "app/widgets/freetextedit.h"
+#include "app/widgets/labelflasher.h"
+#include "core/profiles/inifile.h"
+#include "core/profiles/profilestore.h"
+
+#include "testsupport.h"
+#include "uitestsupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using uitestsupport::RecordingMessages;
+
+QString q(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+bool isBlackRegular(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText) == QColor(Qt::black)
+           && !label->font().bold();
+}
+
+class ProfileEditorTest : public ::testing::Test
+{
+protected:
+    ProfileEditorTest()
+        : path(folder.path() + QStringLiteral("PlumoVita.ini")), store(path),
+          editor(store, messages)
+    {
+        previousErrorBox = ErrorBox::setHandler(
+            [this](QWidget *, const QString &text) { errors.append(text); });
+        editor.show();
+    }
+    ~ProfileEditorTest() override { ErrorBox::setHandler(previousErrorBox); }
+
+    // Types a whole valid profile into the window, as a user would.
+    void typeProfile(const QString &name)
+    {
+        const std::pair<QLineEdit *, QString> lines[] = {
+            {editor.profileNameEdit(), name},
+            {editor.prenomEdit(), q("Zoé")},
+            {editor.nomEdit(), q("Lefèvre")},
+            {editor.adresseEdit(), q("3 place de l'Église")},
+            {editor.codePostalEdit(), QStringLiteral("69001")},
+            {editor.villeEdit(), QStringLiteral("Lyon")},
+            {editor.telephoneEdit(), QStringLiteral("04 72 00 00 00")},
+            {editor.mailEdit(), QStringLiteral("zoe@exemple.fr")},
+        };
+        for (const auto &[edit, text] : lines) {
+            edit->clear();
+            uitestsupport::typeText(edit, text);
+        }
+        editor.profilActuelEdit()->clear();
+        uitestsupport::typeText(editor.profilActuelEdit(), q("chargée d'études"));
+        editor.experienceEdits()[2]->clear();
+        uitestsupport::typeText(editor.experienceEdits()[2], q("j'ai organisé des salons"));
+    }
+
+    void clickSave() { QTest::mouseClick(editor.saveButton(), Qt::LeftButton); }
+
+    IniFile file() const { return IniFile::load(path); }
+
+    QString stored(const QString &profile, const char *key) const
+    {
+        return file().readString(QStringLiteral("Profile_") + profile, QLatin1String(key),
+                                 QStringLiteral("<absent>"));
+    }
+
+    QString dernierProfile() const
+    {
+        return file().readString(QStringLiteral("General"), QStringLiteral("DernierProfile"),
+                                 QStringLiteral("<absent>"));
+    }
+
+    testsupport::TempFolder folder;
+    QString path;
+    ProfileStore store;
+    RecordingMessages messages;
+    ProfileEditor editor;
+    QStringList errors;
+    ErrorBox::Handler previousErrorBox;
+};
+
+TEST_F(ProfileEditorTest, WindowHasItsCaptionSizeAndColour)
+{
+    EXPECT_EQ(editor.windowTitle(), q("Edition d'un profil"));
+    EXPECT_EQ(editor.size(), QSize(792, 467));
+    EXPECT_EQ(editor.minimumSize(), editor.maximumSize());
+    EXPECT_EQ(editor.palette().color(QPalette::Window), QColor(224, 230, 232));
+    EXPECT_EQ(editor.font().family(), QStringLiteral("Tahoma"));
+    EXPECT_FALSE(editor.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(editor.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(editor.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(ProfileEditorTest, ButtonsHaveTheirSizesHintsAndPictures)
+{
+    struct Button
+    {
+        QToolButton *button;
+        const char *hint;
+    };
+    const Button buttons[] = {
+        {editor.sampleButton(), "Entrer automatiquement des valeurs exemples"},
+        {editor.saveButton(), "Sauvegarder le profil"},
+        {editor.cancelButton(), "Annuler les modifications et retourner à la fenêtre principale"},
+    };
+    for (const Button &b : buttons) {
+        EXPECT_EQ(b.button->size(), QSize(65, 64)) << b.hint;
+        EXPECT_EQ(b.button->toolTip(), q(b.hint));
+        EXPECT_TRUE(b.button->text().isEmpty()) << "picture only";
+        EXPECT_FALSE(b.button->icon().isNull()) << b.hint;
+        EXPECT_TRUE(b.button->isEnabled());
+    }
+    // Left to right: sample values, profile name, save, cancel.
+    EXPECT_LT(editor.sampleButton()->x(), editor.profileNameEdit()->x());
+    EXPECT_LT(editor.profileNameEdit()->geometry().right(), editor.saveButton()->x());
+    EXPECT_LT(editor.saveButton()->x(), editor.cancelButton()->x());
+
+    // The examples open the help window, which does not exist yet.
+    ASSERT_EQ(editor.examplesButtons().size(), 4);
+    for (QToolButton *button : editor.examplesButtons()) {
+        EXPECT_EQ(button->size(), QSize(24, 24));
+        EXPECT_EQ(button->toolTip(), QStringLiteral("Cliquez ici pour voir des exemples"));
+        EXPECT_FALSE(button->isEnabled());
+    }
+}
+
+TEST_F(ProfileEditorTest, FieldsHaveTheirLabelsAndLists)
+{
+    const std::pair<QWidget *, const char *> labels[] = {
+        {editor.profileNameEdit(), "Nom du profil :"},
+        {editor.prenomEdit(), "Prénom:"},
+        {editor.nomEdit(), "Nom:"},
+        {editor.adresseEdit(), "Adresse:"},
+        {editor.codePostalEdit(), "Code postal:"},
+        {editor.villeEdit(), "Ville:"},
+        {editor.telephoneEdit(), "Tél:"},
+        {editor.mailEdit(), "Mail:"},
+        {editor.statutList(), "Statut professionnel actuel:"},
+        {editor.moisList(), "Je peux commencer en"},
+        {editor.anneeList(), "Je peux commencer en"},
+        {editor.typeMissionList(), "Je recherche:"},
+        {editor.profilActuelEdit(), "Je suis actuellement ..."},
+        {editor.experienceEdits()[0], "Durant ma formation ..."},
+        {editor.experienceEdits()[1], "Durant ma formation ..."},
+        {editor.experienceEdits()[2], "Durant mes précédentes missions ..."},
+        {editor.experienceEdits()[4], "Durant mes précédentes missions ..."},
+        {editor.experienceEdits()[5], "En ce moment ..."},
+        {editor.experienceEdits()[6], "En ce moment ..."},
+    };
+    for (const auto &[field, caption] : labels) {
+        const QLabel *label = editor.labelOf(field);
+        ASSERT_NE(label, nullptr) << caption;
+        EXPECT_EQ(label->text(), q(caption));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black)) << caption;
+        EXPECT_EQ(label->font().bold(), field == editor.profileNameEdit()) << caption;
+    }
+    EXPECT_TRUE(editor.profileNameEdit()->font().bold());
+
+    const std::pair<QComboBox *, QStringList> lists[] = {
+        {editor.titreList(), ProfileLists::titres()},
+        {editor.statutList(), ProfileLists::statutsActuels()},
+        {editor.moisList(), ProfileLists::moisDispo()},
+        {editor.anneeList(), ProfileLists::anneesDispo()},
+        {editor.typeMissionList(), ProfileLists::typesMission()},
+    };
+    for (const auto &[list, items] : lists) {
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->itemText(i);
+        EXPECT_EQ(shown, items);
+        EXPECT_FALSE(list->isEditable()) << "pick-only";
+    }
+}
+
+TEST_F(ProfileEditorTest, ANewEditorStartsOnTheFirstItemsAndNextMonth)
+{
+    EXPECT_EQ(editor.titreList()->currentIndex(), 0);
+    EXPECT_EQ(editor.statutList()->currentIndex(), 0);
+    EXPECT_EQ(editor.typeMissionList()->currentIndex(), 0);
+    const QDate next = QDate::currentDate().addMonths(1);
+    EXPECT_EQ(editor.moisList()->currentIndex(), next.month() - 1);
+    EXPECT_EQ(editor.anneeList()->currentText(), QString::number(next.year()));
+}
+
+TEST_F(ProfileEditorTest, EveryTextIsCappedAtWhatTheSettingsFileReadsBack)
+{
+    QList<QLineEdit *> lines = editor.findChildren<QLineEdit *>();
+    ASSERT_GE(lines.size(), 8);
+    for (QLineEdit *edit : lines) {
+        if (qobject_cast<QComboBox *>(edit->parentWidget()))
+            continue;
+        EXPECT_EQ(edit->maxLength(), 2047) << edit->objectName().toStdString();
+    }
+    QList<FreeTextEdit *> memos = editor.experienceEdits();
+    memos << editor.profilActuelEdit();
+    for (FreeTextEdit *memo : memos) {
+        EXPECT_EQ(memo->maxLength(), 2047);
+        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    // A long text is saved whole up to the cap, and reads back unchanged.
+    typeProfile(QStringLiteral("Long"));
+    editor.villeEdit()->setText(QString(3000, u'v'));
+    editor.experienceEdits()[0]->setText(QString(3000, u'f'));
+    clickSave();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(stored(QStringLiteral("Long"), "EdVille"), QString(2047, u'v'));
+    EXPECT_EQ(stored(QStringLiteral("Long"), "MemoFormation1"), QString(2047, u'f'));
+}
+
+struct Required
+{
+    const char *caption;
+    QWidget *(*field)(const ProfileEditor &);
+};
+
+class ProfileEditorRequired : public ProfileEditorTest,
+                              public ::testing::WithParamInterface<Required>
+{
+};
+
+// Each required field left empty: its message, its flashing label, the focus
+// in it, and nothing written.
+TEST_P(ProfileEditorRequired, EmptyFieldIsPointedOutAndNothingIsWritten)
+{
+    const Required &r = GetParam();
+    typeProfile(QStringLiteral("Test"));
+    QWidget *field = r.field(editor);
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->clear();
+    else
+        qobject_cast<FreeTextEdit *>(field)->clear();
+    QSignalSpy closed(&editor, &ProfileEditor::closed);
+
+    QLabel *flashing = nullptr;
+    messages.onMessage = [&](const RecordingMessages::Message &) {
+        flashing = editor.flasher()->label();
+    };
+    clickSave();
+
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].lines,
+              (QStringList{q("Vous devez remplir le champ \"") + q(r.caption) + q("\"."), {}, {}}));
+    EXPECT_FALSE(messages.messages[0].question);
+    EXPECT_EQ(flashing, editor.labelOf(field)) << "the label flashes from the message on";
+    EXPECT_EQ(editor.flasher()->label()->text(), q(r.caption));
+    EXPECT_TRUE(editor.flasher()->blinkTimer()->isActive());
+    EXPECT_EQ(editor.focusWidget(), field);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(closed.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ProfileEditorRequired,
+    ::testing::Values(
+        Required{"Nom du profil :", [](const ProfileEditor &e) -> QWidget * { return e.profileNameEdit(); }},
+        Required{"Prénom:", [](const ProfileEditor &e) -> QWidget * { return e.prenomEdit(); }},
+        Required{"Nom:", [](const ProfileEditor &e) -> QWidget * { return e.nomEdit(); }},
+        Required{"Adresse:", [](const ProfileEditor &e) -> QWidget * { return e.adresseEdit(); }},
+        Required{"Code postal:", [](const ProfileEditor &e) -> QWidget * { return e.codePostalEdit(); }},
+        Required{"Ville:", [](const ProfileEditor &e) -> QWidget * { return e.villeEdit(); }},
+        Required{"Tél:", [](const ProfileEditor &e) -> QWidget * { return e.telephoneEdit(); }},
+        Required{"Je suis actuellement ...",
+                 [](const ProfileEditor &e) -> QWidget * { return e.profilActuelEdit(); }}));
+
+TEST_F(ProfileEditorTest, OnlyTheFirstMissingFieldIsPointedOut)
+{
+    clickSave(); // everything empty
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].lines[0], q("Vous devez remplir le champ \"Nom du profil :\"."));
+    EXPECT_EQ(editor.focusWidget(), editor.profileNameEdit());
+}
+
+TEST_F(ProfileEditorTest, NoExperienceIsPointedOutOnTraining)
+{
+    typeProfile(QStringLiteral("Test"));
+    for (FreeTextEdit *memo : editor.experienceEdits())
+        memo->clear();
+    clickSave();
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].lines,
+              (QStringList{q("Vous devez remplir au moins un champ correspondant"),
+                           q("à votre expérience ou vos connaissances."), {}}));
+    EXPECT_EQ(editor.flasher()->label()->text(), q("Durant ma formation ..."));
+    EXPECT_EQ(editor.focusWidget(), editor.experienceEdits()[0]);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+struct Passing
+{
+    const char *name;
+    void (*change)(ProfileEditor &);
+};
+
+class ProfileEditorPasses : public ProfileEditorTest, public ::testing::WithParamInterface<Passing>
+{
+};
+
+TEST_P(ProfileEditorPasses, SaveGoesThrough)
+{
+    typeProfile(QStringLiteral("Test"));
+    GetParam().change(editor);
+    clickSave();
+    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(dernierProfile(), QStringLiteral("Test"));
+    EXPECT_FALSE(editor.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileEditorPasses,
+    ::testing::Values(
+        Passing{"BlanksCountAsText", [](ProfileEditor &e) { e.prenomEdit()->setText(QStringLiteral("   ")); }},
+        Passing{"EmptyMail", [](ProfileEditor &e) { e.mailEdit()->clear(); }},
+        Passing{"OnlyTheLastExperience",
+                [](ProfileEditor &e) {
+                    for (FreeTextEdit *memo : e.experienceEdits())
+                        memo->clear();
+                    e.experienceEdits()[6]->setText(QStringLiteral("je tiens la caisse"));
+                }}),
+    [](const ::testing::TestParamInfo<Passing> &testInfo) { return std::string(testInfo.param.name); });
+
+// Create, modify and rename a profile, with the settings file checked after
+// each step.
+TEST_F(ProfileEditorTest, CreatesModifiesAndRenamesProfiles)
+{
+    QSignalSpy closed(&editor, &ProfileEditor::closed);
+
+    // Create.
+    typeProfile(QStringLiteral("Lyon"));
+    editor.titreList()->setCurrentIndex(1);
+    editor.typeMissionList()->setCurrentIndex(2);
+    clickSave();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(store.listerProfiles().noms, QStringList{QStringLiteral("Lyon")});
+    EXPECT_EQ(dernierProfile(), QStringLiteral("Lyon"));
+    EXPECT_EQ(stored(QStringLiteral("Lyon"), "EdPrenom"), q("Zoé"));
+    EXPECT_EQ(stored(QStringLiteral("Lyon"), "CombTitre"), QStringLiteral("1"));
+    EXPECT_EQ(stored(QStringLiteral("Lyon"), "CombTypeMission"), QStringLiteral("2"));
+    EXPECT_EQ(stored(QStringLiteral("Lyon"), "MemoPrecMissions1"), q("j'ai organisé des salons"));
+    EXPECT_EQ(stored(QStringLiteral("Lyon"), "MemoFormation1"), QString());
+    EXPECT_EQ(stored(QStringLiteral("Lyon"), "EdProfileName"), QStringLiteral("Lyon"));
+    Profile loaded;
+    store.chargerProfile(QStringLiteral("Lyon"), loaded);
+    EXPECT_EQ(loaded, editor.profile());
+
+    // Modify: the same section, changed in place.
+    editor.show();
+    editor.setProfile(loaded);
+    editor.villeEdit()->clear();
+    uitestsupport::typeText(editor.villeEdit(), QStringLiteral("Villeurbanne"));
+    clickSave();
+    EXPECT_EQ(closed.count(), 2);
+    EXPECT_EQ(store.listerProfiles().noms, QStringList{QStringLiteral("Lyon")});
+    EXPECT_EQ(stored(QStringLiteral("Lyon"), "EdVille"), QStringLiteral("Villeurbanne"));
+    EXPECT_EQ(stored(QStringLiteral("Lyon"), "EdPrenom"), q("Zoé"));
+
+    // Rename: a new section beside the old one, which becomes the last used.
+    editor.show();
+    editor.profileNameEdit()->clear();
+    uitestsupport::typeText(editor.profileNameEdit(), QStringLiteral("Villeurbanne"));
+    clickSave();
+    EXPECT_EQ(closed.count(), 3);
+    const ListeProfiles liste = store.listerProfiles();
+    EXPECT_EQ(liste.noms, (QStringList{QStringLiteral("Lyon"), QStringLiteral("Villeurbanne")}));
+    EXPECT_EQ(liste.selection, 1);
+    EXPECT_EQ(dernierProfile(), QStringLiteral("Villeurbanne"));
+    EXPECT_EQ(stored(QStringLiteral("Villeurbanne"), "EdVille"), QStringLiteral("Villeurbanne"));
+    EXPECT_EQ(stored(QStringLiteral("Lyon"), "EdProfileName"), QStringLiteral("Lyon"));
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(ProfileEditorTest, ProfileNameLosesItsOuterBlanks)
+{
+    typeProfile(QStringLiteral("  Mon profil  "));
+    clickSave();
+    EXPECT_EQ(editor.profileNameEdit()->text(), QStringLiteral("Mon profil"));
+    const ListeProfiles liste = store.listerProfiles();
+    EXPECT_EQ(liste.noms, QStringList{QStringLiteral("Mon profil")});
+    EXPECT_EQ(liste.selection, 0) << "the saved profile can be selected again";
+    EXPECT_EQ(stored(QStringLiteral("Mon profil"), "EdProfileName"), QStringLiteral("Mon profil"));
+}
+
+TEST_F(ProfileEditorTest, ABlankProfileNameIsNoName)
+{
+    typeProfile(QStringLiteral("   "));
+    clickSave();
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].lines[0], q("Vous devez remplir le champ \"Nom du profil :\"."));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(ProfileEditorTest, RefusedWriteIsShownAndTheWindowStays)
+{
+    // The settings folder is a file: nothing can be written there.
+    testsupport::writeFile(folder.path() + QStringLiteral("blocked"), "x");
+    ProfileStore blocked(folder.path() + QStringLiteral("blocked/PlumoVita.ini"));
+    ProfileEditor window(blocked, messages);
+    window.show();
+    QSignalSpy closed(&window, &ProfileEditor::closed);
+    window.setProfile(testsupport::fullProfile());
+    QTest::mouseClick(window.saveButton(), Qt::LeftButton);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("blocked"))) << errors[0].toStdString();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(closed.count(), 0);
+}
+
+TEST_F(ProfileEditorTest, NameThatCouldNotBeReadBackIsRefused)
+{
+    typeProfile(QStringLiteral("Profil [1]"));
+    clickSave();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("[")));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(editor.isVisible());
+}
+
+TEST_F(ProfileEditorTest, SampleValuesAreFilledInAndSavedWithTheWindowOpen)
+{
+    editor.titreList()->setCurrentIndex(2);
+    editor.moisList()->setCurrentIndex(5);
+    editor.anneeList()->setCurrentIndex(3);
+    editor.typeMissionList()->setCurrentIndex(1);
+    editor.experienceEdits()[1]->setText(QStringLiteral("ancienne formation"));
+    QSignalSpy closed(&editor, &ProfileEditor::closed);
+
+    QTest::mouseClick(editor.sampleButton(), Qt::LeftButton);
+
+    Profile expected = profilExemple();
+    expected.titre = 2;
+    expected.moisDispo = 5;
+    expected.anneeDispo = 3;
+    expected.typeMission = 1;
+    EXPECT_EQ(editor.profile(), expected);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(closed.count(), 0);
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].lines,
+              (QStringList{q("Les champs ont été remplis avec des données d'exemple."),
+                           q("Pour générer une lettre de motivation, sauvegardez ce profil"),
+                           q("puis cliquez sur \"Générer ma lettre\" sur la page principale.")}));
+    EXPECT_EQ(dernierProfile(), QStringLiteral("Profil Exemple"));
+    Profile loaded;
+    store.chargerProfile(QStringLiteral("Profil Exemple"), loaded);
+    EXPECT_EQ(loaded, expected);
+
+    // Cancel afterwards: the sample profile stays stored.
+    QTest::mouseClick(editor.cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(store.listerProfiles().noms, QStringList{QStringLiteral("Profil Exemple")});
+}
+
+TEST_F(ProfileEditorTest, CancelAndTitleBarCloseWriteNothingAndSayClosed)
+{
+    QSignalSpy closed(&editor, &ProfileEditor::closed);
+    typeProfile(QStringLiteral("Jamais"));
+    QTest::mouseClick(editor.cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(closed.count(), 1);
+    editor.show();
+    editor.close();
+    EXPECT_EQ(closed.count(), 2);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(ProfileEditorTest, NewProfileEmptiesTheTextsAndKeepsTheLists)
+{
+    editor.setProfile(testsupport::fullProfile());
+    editor.titreList()->setCurrentIndex(2);
+    editor.statutList()->setCurrentIndex(3);
+    editor.typeMissionList()->setCurrentIndex(4);
+    editor.setToday(QDate(2026, 12, 13));
+    editor.clearForNewProfile();
+
+    const Profile p = editor.profile();
+    for (const ProfileField &field : profileFields()) {
+        if (field.kind != ProfileFieldKind::List) {
+            EXPECT_TRUE((p.*field.text).isEmpty()) << field.key;
+        }
+    }
+    EXPECT_EQ(p.titre, 2);
+    EXPECT_EQ(p.statutActuel, 3);
+    EXPECT_EQ(p.typeMission, 4);
+    EXPECT_EQ(editor.moisList()->currentText(), QStringLiteral("Janvier"));
+    EXPECT_EQ(editor.anneeList()->currentText(), QStringLiteral("2027"));
+}
+
+TEST_F(ProfileEditorTest, FieldsAreTheProfile)
+{
+    const Profile full = testsupport::fullProfile();
+    editor.setProfile(full);
+    EXPECT_EQ(editor.profile(), full);
+    Profile none = full;
+    none.moisDispo = -1;
+    editor.setProfile(none);
+    EXPECT_EQ(editor.moisList()->currentIndex(), -1);
+    EXPECT_EQ(editor.profile(), none);
+}
+
+TEST_F(ProfileEditorTest, ASecondFailureMovesTheFlashAndTheNameLabelEndsRegular)
+{
+    typeProfile(QString());
+    clickSave();
+    QLabel *nameLabel = editor.labelOf(editor.profileNameEdit());
+    ASSERT_EQ(editor.flasher()->label(), nameLabel);
+    uitestsupport::tick(editor.flasher()->blinkTimer());
+    EXPECT_TRUE(LabelFlasher::isRed(nameLabel));
+
+    uitestsupport::typeText(editor.profileNameEdit(), QStringLiteral("P"));
+    editor.prenomEdit()->clear();
+    clickSave();
+    QLabel *prenomLabel = editor.labelOf(editor.prenomEdit());
+    EXPECT_EQ(editor.flasher()->label(), prenomLabel);
+    EXPECT_TRUE(isBlackRegular(nameLabel)) << "after a flash the bold caption is left regular";
+    EXPECT_TRUE(editor.flasher()->stopTimer()->isActive());
+    uitestsupport::tick(editor.flasher()->blinkTimer());
+    EXPECT_TRUE(LabelFlasher::isRed(prenomLabel));
+    uitestsupport::tick(editor.flasher()->stopTimer());
+    EXPECT_TRUE(isBlackRegular(prenomLabel));
+}
+
+} // namespace
