@@ -1,3 +1,4 @@
+#include "app/application/applicationpaths.h"
 #include "app/application/plumoapplication.h"
 #include "app/dialogs/errorbox.h"
 
@@ -5,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -147,6 +149,68 @@ TEST(Application, TakesPicturesFromTheBreezeTheme)
         EXPECT_FALSE(icon.isNull()) << name;
         EXPECT_FALSE(icon.pixmap(32, 32).isNull()) << name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The environment variables a test changes, put back at its end.
+class EnvironmentGuard
+{
+public:
+    explicit EnvironmentGuard(std::initializer_list<const char *> names)
+    {
+        for (const char *name : names)
+            m_saved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+    }
+    ~EnvironmentGuard()
+    {
+        for (const Saved &s : m_saved) {
+            if (s.set)
+                qputenv(s.name, s.value);
+            else
+                qunsetenv(s.name);
+        }
+    }
+
+private:
+    struct Saved
+    {
+        const char *name;
+        QByteArray value;
+        bool set;
+    };
+    QList<Saved> m_saved;
+};
+
+TEST(ApplicationPaths, SettingsFileAndWorkFolderAreTheUsersOwn)
+{
+    EnvironmentGuard guard{"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"};
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    ASSERT_TRUE(config.isValid() && runtime.isValid());
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              | QFileDevice::ExeOwner);
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+
+    EXPECT_EQ(ApplicationPaths::fichierParametres(),
+              config.path() + QStringLiteral("/PlumoVita/PlumoVita.ini"));
+    EXPECT_EQ(ApplicationPaths::dossierTravail(), runtime.path() + QStringLiteral("/PlumoVita/"));
+    EXPECT_FALSE(QFileInfo::exists(runtime.path() + QStringLiteral("/PlumoVita")))
+        << "nothing is created before a generation";
+}
+
+TEST(ApplicationPaths, ARefusedPrivateFolderIsAnError)
+{
+    EnvironmentGuard guard{"XDG_RUNTIME_DIR"};
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString link = folder.path() + QStringLiteral("/lien");
+    ASSERT_TRUE(QFile::link(folder.path(), link));
+    qputenv("XDG_RUNTIME_DIR", link.toLocal8Bit());
+    EXPECT_THROW(ApplicationPaths::dossierTravail(), PlumoError);
 }
 
 } // namespace
