@@ -540,4 +540,23 @@ TEST_F(ProfileEditorTest, ASecondFailureMovesTheFlashAndTheNameLabelEndsRegular)
     EXPECT_TRUE(isBlackRegular(prenomLabel));
 }
 
+TEST(ProfileEditorWindow, StaysUsableWhileItsOwnerIsDisabled)
+{
+    testsupport::TempFolder folder;
+    ProfileStore store(folder.path() + QStringLiteral("PlumoVita.ini"));
+    RecordingMessages messages;
+    QWidget owner;
+    ProfileEditor editor(store, messages, &owner);
+    EXPECT_TRUE(editor.isWindow());
+    owner.show();
+    owner.setEnabled(false);
+    editor.show();
+    EXPECT_TRUE(editor.isEnabled());
+    EXPECT_TRUE(editor.prenomEdit()->isEnabled());
+    EXPECT_FALSE(owner.isEnabled());
+    editor.close();
+    owner.setEnabled(true);
+    EXPECT_TRUE(editor.isEnabled());
+}
+
 } // namespace

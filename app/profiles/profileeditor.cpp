@@ -483,6 +483,15 @@ void ProfileEditor::remplirExemple()
         QStringLiteral("puis cliquez sur \"Générer ma lettre\" sur la page principale."), false);
 }
 
+void ProfileEditor::showEvent(QShowEvent *event)
+{
+    // The main window that owns this window is disabled while it is shown;
+    // Qt would disable its child windows with it, this one included.
+    if (parentWidget() && !parentWidget()->isEnabled())
+        setEnabled(true);
+    QWidget::showEvent(event);
+}
+
 void ProfileEditor::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
