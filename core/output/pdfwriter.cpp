@@ -1,0 +1,403 @@
+#include "core/output/pdfwriter.h"
+
+#include "core/output/letterfiles.h"
+#include "core/output/letterpage.h"
+#include "core/text/plumoerror.h"
+#include "core/text/windows1252.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <hpdf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The largest page libharu writes, in units.
+constexpr int kPageMaximale = HPDF_MAX_PAGE_SIZE;
+
+// ---- Text of the text layer ------------------------------------------------
+
+// The Windows-1252 byte of a character that Helvetica can show, or -1. The
+// five bytes that Windows-1252 leaves undefined have no glyph.
+int octetAffichable(char32_t c)
+{
+    if (c > 0xFFFF || c < 0x20 || c == 0x7F)
+        return -1;
+    const QString texte{QChar(char16_t(c))};
+    if (!Windows1252::canEncode(texte))
+        return -1;
+    const auto octet = uchar(Windows1252::encode(texte).at(0));
+    if (octet == 0x81 || octet == 0x8D || octet == 0x8F || octet == 0x90 || octet == 0x9D)
+        return -1;
+    return octet;
+}
+
+void ajouterEquivalent(QByteArray &out, char32_t c)
+{
+    const int octet = octetAffichable(c);
+    if (octet >= 0) {
+        out += char(octet);
+        return;
+    }
+    switch (c) {
+    case 0x2007: case 0x202F: case 0x2060: case 0xFEFF:
+        out += '\xA0'; // no-break blanks
+        return;
+    case 0x2010: case 0x2011: case 0x2012: case 0x2043: case 0x2212:
+        out += '-';
+        return;
+    case 0x2015:
+        out += '\x97'; // em dash
+        return;
+    default:
+        break;
+    }
+    // The compatibility decomposition without its accents: "é" is "e" and
+    // an acute accent, "ﬁ" is "fi", a thin blank is a blank.
+    const QString decompose = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+    QByteArray equivalent;
+    for (const char32_t d : decompose.toUcs4()) {
+        const QChar::Category categorie = QChar::category(d);
+        if (categorie == QChar::Mark_NonSpacing || categorie == QChar::Mark_SpacingCombining
+            || categorie == QChar::Mark_Enclosing)
+            continue;
+        const int octet = octetAffichable(d);
+        if (octet < 0) {
+            equivalent.clear();
+            break;
+        }
+        equivalent += char(octet);
+    }
+    out += equivalent.isEmpty() ? QByteArray("?") : equivalent;
+}
+
+// ---- Drawing ----------------------------------------------------------------
+
+QImage dessiner(QTextDocument &copie, int largeur, int hauteur)
+{
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                           | QPainter::SmoothPixmapTransform);
+    // The layout is the one at 100 %: the lines break where they do on
+    // screen, and the painter magnifies them.
+    painter.scale(kAgrandissementPdf, kAgrandissementPdf);
+    QAbstractTextDocumentLayout::PaintContext contexte;
+    contexte.palette.setColor(QPalette::Text, Qt::black);
+    copie.documentLayout()->draw(&painter, contexte);
+    return image;
+}
+
+int hauteurImage(QTextDocument &copie)
+{
+    const double hauteur = copie.documentLayout()->documentSize().height();
+    return std::max(1, int(std::ceil(hauteur * kAgrandissementPdf)));
+}
+
+// The picture's pixels as libharu takes them: tightly packed RGB rows. The
+// shades of the antialiased edges are kept to 64 steps per component
+// instead of 256 (black, white and pure colours stay exact): the eye sees no
+// difference, and the compressed picture is a quarter smaller.
+QByteArray pixelsRgb(const QImage &image)
+{
+    std::array<uchar, 256> palier{};
+    for (int v = 0; v < 256; ++v)
+        palier[v] = uchar(std::lround(std::lround(v * 63 / 255.0) * 255 / 63.0));
+    QByteArray rgb;
+    rgb.resize(qsizetype(image.width()) * image.height() * 3);
+    auto *out = reinterpret_cast<uchar *>(rgb.data());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *ligne = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            *out++ = palier[qRed(ligne[x])];
+            *out++ = palier[qGreen(ligne[x])];
+            *out++ = palier[qBlue(ligne[x])];
+        }
+    }
+    return rgb;
+}
+
+// ---- Words of the text layer -------------------------------------------------
+
+// A word as the letter draws it at 100 %, in pixels from the top left of
+// the text.
+struct MotDessine
+{
+    QByteArray texte; // Windows-1252
+    double gauche = 0;
+    double droite = 0;
+    double ligneDeBase = 0;
+    double taillePixels = 0;
+};
+
+bool separeLesMots(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == QChar::LineSeparator;
+}
+
+double pixelsParPoint()
+{
+    const QScreen *ecran = QGuiApplication::primaryScreen();
+    return (ecran ? ecran->logicalDotsPerInchY() : 96.0) / 72.0;
+}
+
+std::vector<MotDessine> motsDessines(const QTextDocument &copie)
+{
+    std::vector<MotDessine> mots;
+    const double echelle = pixelsParPoint();
+    for (QTextBlock block = copie.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (!layout)
+            continue;
+        const QString texte = block.text();
+        const QPointF origine = layout->position();
+        // The size of the character at a position of the block.
+        const auto taille = [&](int position) {
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const int debut = fragment.position() - block.position();
+                if (position >= debut && position < debut + fragment.length()) {
+                    const QFont font = fragment.charFormat().font().resolve(copie.defaultFont());
+                    if (font.pointSizeF() > 0)
+                        return font.pointSizeF() * echelle;
+                    return double(std::max(font.pixelSize(), 1));
+                }
+            }
+            return copie.defaultFont().pointSizeF() * echelle;
+        };
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int fin = line.textStart() + line.textLength();
+            int position = line.textStart();
+            while (position < fin) {
+                while (position < fin && separeLesMots(texte.at(position)))
+                    ++position;
+                const int debut = position;
+                while (position < fin && !separeLesMots(texte.at(position)))
+                    ++position;
+                if (debut == position)
+                    continue;
+                MotDessine mot;
+                mot.texte = octetsCoucheTexte(texte.mid(debut, position - debut));
+                mot.gauche = origine.x() + line.cursorToX(debut);
+                mot.droite = origine.x() + line.cursorToX(position);
+                mot.ligneDeBase = origine.y() + line.y() + line.ascent();
+                mot.taillePixels = taille(debut);
+                if (!mot.texte.isEmpty() && mot.droite > mot.gauche)
+                    mots.push_back(mot);
+            }
+        }
+    }
+    return mots;
+}
+
+// ---- libharu -------------------------------------------------------------------
+
+struct ErreurHaru
+{
+    HPDF_STATUS code = HPDF_OK;
+    HPDF_STATUS detail = HPDF_OK;
+};
+
+void surErreurHaru(HPDF_STATUS code, HPDF_STATUS detail, void *donnees)
+{
+    auto *erreur = static_cast<ErreurHaru *>(donnees);
+    if (erreur->code == HPDF_OK) {
+        erreur->code = code;
+        erreur->detail = detail;
+    }
+}
+
+struct LibererDocument
+{
+    void operator()(HPDF_Doc pdf) const { HPDF_Free(pdf); }
+};
+
+class DocumentHaru
+{
+public:
+    DocumentHaru() : m_pdf(HPDF_New(surErreurHaru, &m_erreur))
+    {
+        if (!m_pdf)
+            throw PlumoError(QStringLiteral("Le PDF ne peut pas être créé : mémoire insuffisante."));
+    }
+
+    HPDF_Doc get() const { return m_pdf.get(); }
+
+    // Stops at the first error libharu reported.
+    void verifier(const char *etape) const
+    {
+        if (m_erreur.code != HPDF_OK) {
+            throw PlumoError(QStringLiteral("Le PDF ne peut pas être créé (%1 : erreur 0x%2, %3).")
+                                 .arg(QString::fromLatin1(etape))
+                                 .arg(m_erreur.code, 4, 16, QLatin1Char('0'))
+                                 .arg(m_erreur.detail));
+        }
+    }
+
+    QByteArray contenu()
+    {
+        HPDF_SaveToStream(get());
+        verifier("enregistrement");
+        QByteArray out;
+        out.resize(HPDF_GetStreamSize(get()));
+        HPDF_UINT32 lus = HPDF_UINT32(out.size());
+        HPDF_ReadFromStream(get(), reinterpret_cast<HPDF_BYTE *>(out.data()), &lus);
+        // The end of the stream is reported as an error once everything is read.
+        if (m_erreur.code == HPDF_STREAM_EOF)
+            m_erreur = {};
+        verifier("lecture");
+        out.resize(lus);
+        return out;
+    }
+
+private:
+    ErreurHaru m_erreur;
+    std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, LibererDocument> m_pdf;
+};
+
+HPDF_Date minuit(const QDate &date)
+{
+    HPDF_Date d{};
+    d.year = date.year();
+    d.month = date.month();
+    d.day = date.day();
+    d.ind = ' ';
+    return d;
+}
+
+void ecrireInformations(DocumentHaru &pdf, const InformationsPdf &informations)
+{
+    // Strings are written as UTF-16 from the current encoder's bytes.
+    HPDF_SetCurrentEncoder(pdf.get(), "WinAnsiEncoding");
+    const QByteArray auteur = octetsCoucheTexte(informations.auteur);
+    const QByteArray titre = octetsCoucheTexte(informations.titre);
+    HPDF_SetInfoAttr(pdf.get(), HPDF_INFO_AUTHOR, auteur.constData());
+    HPDF_SetInfoAttr(pdf.get(), HPDF_INFO_CREATOR, auteur.constData());
+    HPDF_SetInfoAttr(pdf.get(), HPDF_INFO_TITLE, titre.constData());
+    HPDF_SetInfoAttr(pdf.get(), HPDF_INFO_SUBJECT, titre.constData());
+    HPDF_SetInfoAttr(pdf.get(), HPDF_INFO_KEYWORDS, titre.constData());
+    const QDate date = informations.date.isValid() ? informations.date : QDate::currentDate();
+    HPDF_SetInfoDateAttr(pdf.get(), HPDF_INFO_CREATION_DATE, minuit(date));
+    HPDF_SetInfoDateAttr(pdf.get(), HPDF_INFO_MOD_DATE, minuit(date));
+    pdf.verifier("informations");
+}
+
+// Each word, invisible, over the place it is drawn at, stretched to its
+// drawn width. echelleX and echelleY turn pixels at 100 % into units.
+void ecrireCoucheTexte(DocumentHaru &pdf, HPDF_Page page, const std::vector<MotDessine> &mots,
+                       double hautImage, double echelleX, double echelleY)
+{
+    if (mots.empty())
+        return;
+    HPDF_Font helvetica = HPDF_GetFont(pdf.get(), "Helvetica", "WinAnsiEncoding");
+    pdf.verifier("police");
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetTextRenderingMode(page, HPDF_INVISIBLE);
+    double tailleEnCours = -1;
+    for (const MotDessine &mot : mots) {
+        const double taille = mot.taillePixels * echelleY;
+        if (taille != tailleEnCours) {
+            HPDF_Page_SetFontAndSize(page, helvetica, HPDF_REAL(taille));
+            tailleEnCours = taille;
+        }
+        const HPDF_TextWidth mesure = HPDF_Font_TextWidth(
+            helvetica, reinterpret_cast<const HPDF_BYTE *>(mot.texte.constData()),
+            HPDF_UINT(mot.texte.size()));
+        const double largeurHelvetica = mesure.width * taille / 1000.0;
+        const double largeurDessinee = (mot.droite - mot.gauche) * echelleX;
+        if (largeurHelvetica <= 0)
+            continue;
+        HPDF_Page_SetTextMatrix(page, HPDF_REAL(largeurDessinee / largeurHelvetica), 0, 0, 1,
+                                HPDF_REAL(kMargePdf + mot.gauche * echelleX),
+                                HPDF_REAL(hautImage - mot.ligneDeBase * echelleY));
+        HPDF_Page_ShowText(page, mot.texte.constData());
+    }
+    HPDF_Page_EndText(page);
+    pdf.verifier("texte");
+}
+
+} // namespace
+
+QByteArray octetsCoucheTexte(const QString &texte)
+{
+    QByteArray out;
+    out.reserve(texte.size());
+    for (const char32_t c : texte.toUcs4())
+        ajouterEquivalent(out, c);
+    return out;
+}
+
+InformationsPdf informationsPdf(const QString &prenom, const QString &nom, const QDate &date)
+{
+    const QString candidat = prenom + u' ' + nom;
+    return {candidat, QStringLiteral("Lettre de motivation ") + candidat, date};
+}
+
+QImage imageLettre(const QTextDocument &lettre)
+{
+    const std::unique_ptr<QTextDocument> copie = copieMiseEnPage(lettre);
+    return dessiner(*copie, kLargeurTexteLettre * kAgrandissementPdf, hauteurImage(*copie));
+}
+
+QByteArray pdfDeLettre(const QTextDocument &lettre, const InformationsPdf &informations)
+{
+    const std::unique_ptr<QTextDocument> copie = copieMiseEnPage(lettre);
+    const int largeur = kLargeurTexteLettre * kAgrandissementPdf;
+    const int hauteur = hauteurImage(*copie);
+    const int largeurPage = largeur + 2 * kMargePdf + 2;
+    const int hauteurPage = hauteur + 2 * kMargePdf + 2;
+    if (hauteurPage > kPageMaximale) {
+        throw PlumoError(QStringLiteral("La lettre est trop longue pour tenir sur une seule page PDF : "
+                                        "raccourcissez-la."));
+    }
+
+    DocumentHaru pdf;
+    // Set before the picture is loaded, so that it is compressed too.
+    HPDF_SetCompressionMode(pdf.get(), HPDF_COMP_ALL);
+    ecrireInformations(pdf, informations);
+    HPDF_SetViewerPreference(pdf.get(), HPDF_FIT_WINDOW | HPDF_CENTER_WINDOW);
+    HPDF_SetPageLayout(pdf.get(), HPDF_PAGE_LAYOUT_SINGLE);
+    HPDF_SetPageMode(pdf.get(), HPDF_PAGE_MODE_USE_NONE);
+    pdf.verifier("préférences");
+
+    HPDF_Page page = HPDF_AddPage(pdf.get());
+    HPDF_Page_SetWidth(page, HPDF_REAL(largeurPage));
+    HPDF_Page_SetHeight(page, HPDF_REAL(hauteurPage));
+    pdf.verifier("page");
+
+    {
+        const QByteArray rgb = pixelsRgb(dessiner(*copie, largeur, hauteur));
+        HPDF_Image image = HPDF_LoadRawImageFromMem(
+            pdf.get(), reinterpret_cast<const HPDF_BYTE *>(rgb.constData()), HPDF_UINT(largeur),
+            HPDF_UINT(hauteur), HPDF_CS_DEVICE_RGB, 8);
+        pdf.verifier("image");
+        // PDF counts from the bottom of the page.
+        HPDF_Page_DrawImage(page, image, kMargePdf, HPDF_REAL(hauteurPage - kMargePdf - (hauteur + 2)),
+                            HPDF_REAL(largeur + 2), HPDF_REAL(hauteur + 2));
+        pdf.verifier("dessin");
+    }
+
+    const double echelleX = double(kAgrandissementPdf) * (largeur + 2) / largeur;
+    const double echelleY = double(kAgrandissementPdf) * (hauteur + 2) / hauteur;
+    ecrireCoucheTexte(pdf, page, motsDessines(*copie), hauteurPage - kMargePdf, echelleX, echelleY);
+    return pdf.contenu();
+}
+
+void exporterPdf(const QTextDocument &lettre, const InformationsPdf &informations,
+                 const QString &chemin)
+{
+    ecrireFichierEntier(chemin, pdfDeLettre(lettre, informations));
+}
