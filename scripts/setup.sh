@@ -11,6 +11,7 @@ packages=(
   grammalecte-cli
   fonts-wine
   breeze-icon-theme libqt6svg6
+  qpdf poppler-utils unrtf abiword
 )
 
 missing=()

@@ -1,0 +1,118 @@
+#include "outputsupport.h"
+
+#include "core/document/lettersurface.h"
+#include "core/letter/candidature.h"
+#include "core/letter/lettergenerator.h"
+#include "core/profiles/profile.h"
+#include "testsupport.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace outputsupport {
+
+Sortie lancer(const QString &programme, const QStringList &arguments, const QString &dossier)
+{
+    Sortie sortie;
+    const QString chemin = QStandardPaths::findExecutable(programme);
+    if (chemin.isEmpty()) {
+        ADD_FAILURE() << programme.toStdString() << " is missing: run scripts/setup.sh";
+        return sortie;
+    }
+    QTemporaryDir maison;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), maison.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), maison.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(env);
+    if (!dossier.isEmpty())
+        process.setWorkingDirectory(dossier);
+    process.start(chemin, arguments);
+    if (!process.waitForFinished(120000)) {
+        ADD_FAILURE() << programme.toStdString() << " did not finish";
+        process.kill();
+        process.waitForFinished();
+    }
+    sortie.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    sortie.out = process.readAllStandardOutput();
+    sortie.err = process.readAllStandardError();
+    return sortie;
+}
+
+namespace {
+
+void selectionner(LetterSurface &surface, const QTextDocument &document, const QString &mot)
+{
+    const int debut = int(document.toPlainText().indexOf(mot));
+    ASSERT_GE(debut, 0) << mot.toStdString();
+    surface.select(debut, debut + int(mot.size()));
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> lettreEssai()
+{
+    using Alignment = LetterSurface::Alignment;
+    auto document = std::make_unique<QTextDocument>();
+    LetterSurface surface(document.get());
+    surface.setDefaultFont(QStringLiteral("Tahoma"), 8);
+    surface.setParagraphAttributes({0, 0, 11, Alignment::Justify});
+    surface.appendParagraph(QString::fromUtf8(
+        "Objet\u00A0: Réponse à l'offre {A&B} n° 5 \\ 100 % à 12 € – «\u00A0œuvre\u00A0» Où ça ?"));
+    surface.setParagraphAttributes({28, -28, 11, Alignment::Justify});
+    surface.appendParagraph(QString::fromUtf8(
+        "Gras italique souligné rouge grand barré courrier ordinaire"));
+    surface.appendParagraph(QString());
+    surface.setParagraphAttributes({240, 0, 0, Alignment::Right});
+    surface.appendParagraph(QString::fromUtf8("À droite, à 240 points."));
+    surface.setParagraphAttributes({10, 20, 30, Alignment::Center});
+    surface.appendParagraph(QString::fromUtf8("Retrait négatif de la première ligne."));
+    surface.setParagraphAttributes({0, 0, 11, Alignment::Left});
+    surface.appendParagraph(QString::fromUtf8("Łódź ﬁn"));
+
+    selectionner(surface, *document, QStringLiteral("Objet"));
+    surface.setSelectionStyle({.underline = true});
+    selectionner(surface, *document, QStringLiteral("Gras"));
+    surface.setSelectionStyle({.bold = true});
+    selectionner(surface, *document, QStringLiteral("italique"));
+    surface.setSelectionStyle({.italic = true});
+    selectionner(surface, *document, QString::fromUtf8("souligné"));
+    surface.setSelectionStyle({.underline = true});
+    selectionner(surface, *document, QStringLiteral("rouge"));
+    surface.setSelectionColor(QColor(255, 0, 0));
+    selectionner(surface, *document, QStringLiteral("grand"));
+    surface.setSelectionFont(QStringLiteral("Tahoma"), 12);
+    selectionner(surface, *document, QString::fromUtf8("barré"));
+    surface.setSelectionStyle({.strikeOut = true});
+    selectionner(surface, *document, QStringLiteral("courrier"));
+    surface.setSelectionFont(QStringLiteral("Courier New"), 8);
+    return document;
+}
+
+std::unique_ptr<QTextDocument> lettreGeneree()
+{
+    auto document = std::make_unique<QTextDocument>();
+    QTemporaryDir travail;
+    LetterGenerator generator(travail.path() + QStringLiteral("/PlumoVita/"));
+    generator.setSeed(3);
+    generator.setDate(QDate(2026, 12, 13));
+    Profile profile = profilExemple();
+    Candidature candidature = candidatureExemple(profile);
+    const ResultatGeneration resultat = generator.generer(candidature, profile, *document);
+    EXPECT_TRUE(resultat.reussie()) << resultat.message.join(u' ').toStdString();
+    return document;
+}
+
+QStringList mots(const QString &texte)
+{
+    static const QRegularExpression blancs(QStringLiteral("\\s+"));
+    return texte.split(blancs, Qt::SkipEmptyParts);
+}
+
+} // namespace outputsupport

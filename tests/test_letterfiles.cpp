@@ -1,0 +1,83 @@
+#include "core/output/letterfiles.h"
+
+#include "core/text/plumoerror.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+TEST(LetterFiles, NamesTheLetterAfterTheSurname)
+{
+    struct Cas
+    {
+        const char *nom;
+        const char *extension;
+        const char *attendu;
+    };
+    const Cas cas[] = {
+        {"dupont.", "rtf", "Lettre_de_motivation_Dupont.rtf"},
+        {"", "pdf", "Lettre_de_motivation_.pdf"},
+        {"élodie", "pdf", "Lettre_de_motivation_élodie.pdf"},
+        {"Martin..", "rtf", "Lettre_de_motivation_Martin..rtf"},
+    };
+    for (const Cas &c : cas) {
+        EXPECT_EQ(nomFichierLettre(QString::fromUtf8(c.nom), QString::fromLatin1(c.extension)),
+                  QString::fromUtf8(c.attendu));
+    }
+}
+
+TEST(LetterFiles, WritesWholeFilesAndReplacesOldOnesWhole)
+{
+    testsupport::TempFolder dossier;
+    const QString chemin = dossier.path() + QStringLiteral("lettre.rtf");
+    ecrireFichierEntier(chemin, QByteArray(5000, 'a'));
+    EXPECT_EQ(testsupport::readFile(chemin), QByteArray(5000, 'a'));
+    ecrireFichierEntier(chemin, "court");
+    EXPECT_EQ(testsupport::readFile(chemin), "court");
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lettre.rtf")});
+}
+
+TEST(LetterFiles, AFailureIsToldInFrenchAndLeavesTheOldFile)
+{
+    testsupport::TempFolder dossier;
+    const QString fichier = dossier.path() + QStringLiteral("fichier.txt");
+    testsupport::writeFile(fichier, "ancien");
+    struct Cas
+    {
+        QString chemin;
+        const char *cause;
+    };
+    const Cas cas[] = {
+        {dossier.path() + QStringLiteral("absent/lettre.pdf"), "n'existe pas"},
+        {fichier + QStringLiteral("/lettre.pdf"), "n'est pas un dossier"},
+        {dossier.path().chopped(1), "c'est un dossier"},
+        {QString(), "aucun nom de fichier"},
+    };
+    for (const Cas &c : cas) {
+        try {
+            ecrireFichierEntier(c.chemin, "nouveau");
+            ADD_FAILURE() << "no error for " << c.chemin.toStdString();
+        } catch (const PlumoError &erreur) {
+            EXPECT_TRUE(erreur.message().startsWith(QStringLiteral("Impossible d'enregistrer le fichier « ")))
+                << erreur.message().toStdString();
+            EXPECT_TRUE(erreur.message().contains(QString::fromLatin1(c.cause)))
+                << erreur.message().toStdString();
+        }
+    }
+    EXPECT_EQ(testsupport::readFile(fichier), "ancien");
+}
+
+TEST(LetterFiles, FollowsALinkTheUserSavesOver)
+{
+    testsupport::TempFolder dossier;
+    const QString cible = dossier.path() + QStringLiteral("vraie.rtf");
+    const QString lien = dossier.path() + QStringLiteral("lien.rtf");
+    testsupport::writeFile(cible, "ancien");
+    ASSERT_TRUE(QFile::link(cible, lien));
+    ecrireFichierEntier(lien, "nouveau");
+    EXPECT_EQ(testsupport::readFile(cible), "nouveau");
+    EXPECT_TRUE(QFileInfo(lien).isSymLink());
+}

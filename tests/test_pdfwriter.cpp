@@ -1,0 +1,205 @@
+#include "core/output/pdfwriter.h"
+
+#include "core/output/letterfonts.h"
+#include "core/output/letterpage.h"
+#include "core/text/plumoerror.h"
+#include "outputsupport.h"
+#include "testsupport.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+using outputsupport::lancer;
+
+namespace {
+
+class PdfWriterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { enregistrerPolicesLettre(); }
+
+    // Exports the letter and gives the file's path.
+    QString exporter(const QTextDocument &lettre, const QString &nom = QStringLiteral("lettre.pdf"))
+    {
+        const QString chemin = dossier.path() + nom;
+        exporterPdf(lettre, informations, chemin);
+        return chemin;
+    }
+
+    QString sortieTexte(const QString &programme, const QStringList &arguments)
+    {
+        const outputsupport::Sortie sortie = lancer(programme, arguments);
+        EXPECT_EQ(sortie.code, 0) << programme.toStdString() << ": " << sortie.err.toStdString();
+        return QString::fromUtf8(sortie.out);
+    }
+
+    testsupport::TempFolder dossier;
+    InformationsPdf informations = informationsPdf(QString::fromUtf8("Zoé"),
+                                                   QString::fromUtf8("Lefèvre-Œuvray"),
+                                                   QDate(2026, 12, 13));
+};
+
+} // namespace
+
+TEST_F(PdfWriterTest, QpdfFindsNoFaultAndPdfinfoShowsTheEntriesAndThePage)
+{
+    const auto lettre = outputsupport::lettreGeneree();
+    const QString chemin = exporter(*lettre);
+    EXPECT_EQ(lancer(QStringLiteral("qpdf"), {QStringLiteral("--check"), chemin}).code, 0);
+
+    const QString info = sortieTexte(QStringLiteral("pdfinfo"), {QStringLiteral("-rawdates"), chemin});
+    const QString titre = QString::fromUtf8("Lettre de motivation Zoé Lefèvre-Œuvray");
+    for (const QString &ligne :
+         {QString::fromUtf8("Author:          Zoé Lefèvre-Œuvray"),
+          QString::fromUtf8("Creator:         Zoé Lefèvre-Œuvray"),
+          QStringLiteral("Title:           ") + titre, QStringLiteral("Subject:         ") + titre,
+          QStringLiteral("Keywords:        ") + titre,
+          QStringLiteral("CreationDate:    D:20261213000000"),
+          QStringLiteral("ModDate:         D:20261213000000"), QStringLiteral("Pages:           1")})
+        EXPECT_TRUE(info.contains(ligne + u'\n')) << ligne.toStdString() << "\n" << info.toStdString();
+
+    const QImage image = imageLettre(*lettre);
+    EXPECT_EQ(image.width(), 2072);
+    EXPECT_TRUE(info.contains(QStringLiteral("Page size:       %1 x %2 pts\n")
+                                  .arg(image.width() + 244)
+                                  .arg(image.height() + 244)))
+        << info.toStdString();
+    // A one-page letter stays small.
+    EXPECT_LT(QFileInfo(chemin).size(), 400 * 1024);
+}
+
+TEST_F(PdfWriterTest, HoldsOneFlateRgbPictureAtItsPlaceAndTheViewerSettings)
+{
+    const auto lettre = outputsupport::lettreEssai();
+    const QString chemin = exporter(*lettre);
+    const QImage image = imageLettre(*lettre);
+    const int w = image.width();
+    const int h = image.height();
+
+    const QStringList liste = sortieTexte(QStringLiteral("pdfimages"), {QStringLiteral("-list"), chemin})
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(liste.size(), 3) << "a header of two lines and one picture";
+    const QStringList colonnes = liste.at(2).split(u' ', Qt::SkipEmptyParts);
+    // page num type width height color comp bpc enc interp object ID ...
+    ASSERT_GE(colonnes.size(), 12);
+    EXPECT_EQ(colonnes.mid(2, 8), (QStringList{QStringLiteral("image"), QString::number(w),
+                                               QString::number(h), QStringLiteral("rgb"),
+                                               QStringLiteral("3"), QStringLiteral("8"),
+                                               QStringLiteral("image"), QStringLiteral("no")}));
+    const QString objet = sortieTexte(QStringLiteral("qpdf"),
+                                      {QStringLiteral("--show-object=") + colonnes.at(10), chemin});
+    EXPECT_TRUE(objet.contains(QRegularExpression(QStringLiteral("/Filter \\[? ?/FlateDecode \\]?"))))
+        << objet.toStdString();
+
+    // The page, the picture's place and the catalogue, from the file opened out.
+    const QString ouvert = dossier.path() + QStringLiteral("ouvert.pdf");
+    EXPECT_EQ(lancer(QStringLiteral("qpdf"), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"),
+                                              chemin, ouvert}).code, 0);
+    const QString contenu = QString::fromLatin1(testsupport::readFile(ouvert));
+    EXPECT_TRUE(contenu.contains(QRegularExpression(
+        QStringLiteral("/MediaBox \\[\\s+0\\s+0\\s+%1\\s+%2\\s+\\]").arg(w + 244).arg(h + 244))));
+    EXPECT_TRUE(contenu.contains(QStringLiteral("%1 0 0 %2 121 121 cm\n/X1 Do").arg(w + 2).arg(h + 2)))
+        << "the picture 121 units from the left and top edges";
+    for (const char *entree : {"/PageLayout /SinglePage", "/PageMode /UseNone", "/CenterWindow true",
+                               "/FitWindow true"})
+        EXPECT_TRUE(contenu.contains(QString::fromLatin1(entree))) << entree;
+}
+
+TEST_F(PdfWriterTest, PdftotextGivesBackTheWordsInOrder)
+{
+    const auto lettres = {outputsupport::lettreEssai(), outputsupport::lettreGeneree()};
+    for (const auto &lettre : lettres) {
+        const QString chemin = exporter(*lettre);
+        const QString texte = sortieTexte(QStringLiteral("pdftotext"),
+                                          {QStringLiteral("-enc"), QStringLiteral("UTF-8"), chemin,
+                                           QStringLiteral("-")});
+        QString attendu = lettre->toPlainText();
+        // Outside Windows-1252, the nearest equivalent or "?".
+        attendu.replace(QString::fromUtf8("Łódź ﬁn"), QStringLiteral("?ódz fin"));
+        EXPECT_EQ(outputsupport::mots(texte), outputsupport::mots(attendu)) << texte.toStdString();
+    }
+}
+
+TEST_F(PdfWriterTest, ThePictureBreaksItsLinesAsTheLetterAtOneHundredPercent)
+{
+    QTextDocument lettre;
+    lettre.setDefaultFont(QFont(QStringLiteral("Tahoma"), 8));
+    // Letters without ascenders or descenders, so that a blank row lies
+    // between two lines of text.
+    lettre.setPlainText(QStringLiteral("nous revenons avec une amoureuse ").repeated(30)
+                        + QStringLiteral("\n\nnon"));
+    const QImage image = imageLettre(lettre);
+    const std::unique_ptr<QTextDocument> copie = copieMiseEnPage(lettre);
+    EXPECT_EQ(image.height(), int(std::ceil(copie->documentLayout()->documentSize().height() * 4)));
+
+    // Bands of rows with ink, one per line of text.
+    int bandes = 0;
+    bool dansBande = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool encre = false;
+        const auto *ligne = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width() && !encre; ++x)
+            encre = qGray(ligne[x]) < 128;
+        if (encre && !dansBande)
+            ++bandes;
+        dansBande = encre;
+    }
+    const QStringList lignes = lignesAffichees(lettre);
+    EXPECT_GT(lignes.size(), 5);
+    EXPECT_EQ(bandes, lignes.size() - lignes.count(QString()));
+}
+
+TEST_F(PdfWriterTest, LeavesTheLetterAsItWas)
+{
+    const auto lettre = outputsupport::lettreEssai();
+    const QString avant = lettre->toHtml();
+    exporter(*lettre);
+    EXPECT_EQ(lettre->toHtml(), avant);
+}
+
+TEST_F(PdfWriterTest, AnEmptyLetterGivesAnEmptyPicture)
+{
+    QTextDocument vide;
+    const QString chemin = exporter(vide);
+    EXPECT_EQ(lancer(QStringLiteral("qpdf"), {QStringLiteral("--check"), chemin}).code, 0);
+    const QImage image = imageLettre(vide);
+    EXPECT_EQ(image.width(), 2072);
+    EXPECT_GE(image.height(), 1);
+    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32).pixel(1000, image.height() / 2),
+              qRgb(255, 255, 255));
+    EXPECT_TRUE(sortieTexte(QStringLiteral("pdftotext"), {chemin, QStringLiteral("-")}).trimmed().isEmpty());
+}
+
+TEST_F(PdfWriterTest, ALetterTooLongForOnePageIsRefusedInWords)
+{
+    QTextDocument longue;
+    longue.setPlainText(QStringLiteral("ligne\n").repeated(1500));
+    try {
+        pdfDeLettre(longue, informations);
+        FAIL() << "no error";
+    } catch (const PlumoError &erreur) {
+        EXPECT_TRUE(erreur.message().contains(QStringLiteral("trop longue"))) << erreur.message().toStdString();
+    }
+}
+
+TEST(TextLayer, CarriesWindows1252OrTheNearestEquivalent)
+{
+    struct Cas
+    {
+        const char *texte;
+        QByteArray attendu;
+    };
+    const Cas cas[] = {
+        {"été", "\xE9t\xE9"},           {"œ€«»’…", "\x9C\x80\xAB\xBB\x92\x85"},
+        {"Łódź", "?\xF3" "dz"},         {"ﬁn", "fin"},
+        {"a\u202Fb", "a\xA0" "b"},      {"‑−", "--"},
+        {"ā", "a"},                     {"中", "?"},
+        {"\U0001D400", "A"},            {"A&B #1 %?", "A&B #1 %?"},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(octetsCoucheTexte(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
+}
