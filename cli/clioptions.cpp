@@ -38,6 +38,10 @@ constexpr OptionHelp kOptions[] = {
                             u"les modèles candidats et celui qui est tiré"},
     {u"extraire", u"DOSSIER", u"écrit la bibliothèque de modèles (« Textes ») dans ce "
                               u"dossier et l'y laisse"},
+    {u"format", u"FORMAT", u"texte (par défaut), rtf, traitement (le RTF pour le traitement "
+                           u"de texte, tailles × 11/8) ou pdf"},
+    {u"sortie", u"FICHIER", u"fichier où écrire la lettre (par défaut la sortie standard ; "
+                            u"obligatoire pour pdf)"},
     {u"aide", nullptr, u"affiche cette aide"},
 };
 
@@ -51,6 +55,13 @@ const OptionHelp *findOption(const QString &name)
 }
 
 } // namespace
+
+const QStringList &formatsSortie()
+{
+    static const QStringList formats = {QStringLiteral("texte"), QStringLiteral("rtf"),
+                                        QStringLiteral("traitement"), QStringLiteral("pdf")};
+    return formats;
+}
 
 const QStringList &candidatureOptionNames()
 {
@@ -105,6 +116,13 @@ CliOptions parseCliOptions(const QStringList &arguments)
             options.profil = *value;
         } else if (name == u"extraire") {
             options.extraire = *value;
+        } else if (name == u"format") {
+            if (!formatsSortie().contains(*value))
+                throw PlumoError(QStringLiteral("Format « %1 » inconnu : choisissez texte, rtf, "
+                                                "traitement ou pdf.").arg(*value));
+            options.format = *value;
+        } else if (name == u"sortie") {
+            options.sortie = *value;
         } else if (name == u"graine") {
             bool ok = false;
             const unsigned long long seed = value->toULongLong(&ok);
@@ -116,6 +134,8 @@ CliOptions parseCliOptions(const QStringList &arguments)
             options.candidature.insert(name, *value);
         }
     }
+    if (options.format == u"pdf" && !options.sortie)
+        throw PlumoError(QStringLiteral("Le format pdf demande un fichier : ajoutez --sortie FICHIER."));
     return options;
 }
 

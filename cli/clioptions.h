@@ -16,6 +16,10 @@ struct CliOptions
     std::optional<QString> profil;
     std::optional<unsigned long long> graine;
     std::optional<QString> extraire;
+    // The letter's file: "texte", "rtf", "traitement" (the word processor's
+    // RTF) or "pdf"; where to write it (the standard output when not given).
+    QString format = QStringLiteral("texte");
+    std::optional<QString> sortie;
     // The application's details, by option name without "--" ("secteur": "52").
     QMap<QString, QString> candidature;
 };
@@ -23,6 +27,9 @@ struct CliOptions
 // Reads the arguments (without the program name). Throws PlumoError with a
 // French message on an unknown option, a missing value or a bad seed.
 CliOptions parseCliOptions(const QStringList &arguments);
+
+// The formats of --format.
+const QStringList &formatsSortie();
 
 // The text printed by --aide.
 QString cliHelp();

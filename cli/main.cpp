@@ -6,6 +6,10 @@
 #include "core/letter/generationprogress.h"
 #include "core/letter/lettergenerator.h"
 #include "core/letter/templatelibrary.h"
+#include "core/output/letterfiles.h"
+#include "core/output/letterfonts.h"
+#include "core/output/pdfwriter.h"
+#include "core/output/rtfwriter.h"
 #include "core/profiles/profile.h"
 #include "core/profiles/profilestore.h"
 #include "core/text/plumoerror.h"
@@ -129,6 +133,27 @@ int extraire(const QString &folder)
     return 0;
 }
 
+// Writes the letter in the format asked for, to the file given or to the
+// standard output, as the window writes its files.
+void ecrireLettre(const CliOptions &options, const Profile &profile, const QTextDocument &document)
+{
+    QByteArray contenu;
+    if (options.format == u"pdf") {
+        enregistrerPolicesLettre();
+        contenu = pdfDeLettre(document, informationsPdf(profile.prenom, profile.nom));
+    } else if (options.format == u"rtf") {
+        contenu = rtfDeLettre(document);
+    } else if (options.format == u"traitement") {
+        contenu = rtfPourTraitementDeTexte(document);
+    } else {
+        contenu = (document.toPlainText() + u'\n').toUtf8();
+    }
+    if (options.sortie)
+        ecrireFichierEntier(*options.sortie, contenu);
+    else
+        std::fwrite(contenu.constData(), 1, size_t(contenu.size()), stdout);
+}
+
 int run(const QStringList &arguments)
 {
     const CliOptions options = parseCliOptions(arguments);
@@ -138,6 +163,12 @@ int run(const QStringList &arguments)
     }
     if (options.extraire)
         return extraire(*options.extraire);
+
+    // The generation works in its own folder: a relative output path is
+    // taken from where the tool was started.
+    CliOptions sortieAbsolue = options;
+    if (options.sortie)
+        sortieAbsolue.sortie = QFileInfo(*options.sortie).absoluteFilePath();
 
     // --exemple needs no settings file, unless a profile is named with it.
     Profile profile = options.exemple && !options.profil ? profilExemple() : chargerProfil(options);
@@ -160,7 +191,7 @@ int run(const QStringList &arguments)
         print(stderr, result.message.join(u' ') + u'\n');
         return 1;
     }
-    print(stdout, document.toPlainText() + u'\n');
+    ecrireLettre(sortieAbsolue, profile, document);
     return 0;
 }
 
