@@ -72,12 +72,12 @@ void ajouterEquivalent(QByteArray &out, char32_t c)
         if (categorie == QChar::Mark_NonSpacing || categorie == QChar::Mark_SpacingCombining
             || categorie == QChar::Mark_Enclosing)
             continue;
-        const int octet = octetAffichable(d);
-        if (octet < 0) {
+        const int octetBase = octetAffichable(d);
+        if (octetBase < 0) {
             equivalent.clear();
             break;
         }
-        equivalent += char(octet);
+        equivalent += char(octetBase);
     }
     out += equivalent.isEmpty() ? QByteArray("?") : equivalent;
 }
