@@ -7,6 +7,7 @@
 #include "testsupport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -124,6 +125,49 @@ TEST_F(PdfWriterTest, PdftotextGivesBackTheWordsInOrder)
     }
 }
 
+TEST_F(PdfWriterTest, EachWordOfTheTextLayerLiesOverItsPicture)
+{
+    const auto lettre = outputsupport::lettreGeneree();
+    const QString chemin = exporter(*lettre);
+    const QImage image = imageLettre(*lettre);
+    const double parUnite = double(image.width()) / (image.width() + 2);
+    const QString boites = sortieTexte(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-bbox"), chemin, QStringLiteral("-")});
+    static const QRegularExpression mot(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    int nombre = 0;
+    for (auto it = mot.globalMatch(boites); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ++nombre;
+        // The box in the picture's pixels.
+        const QRect dansLaPage(QPoint(int((m.captured(1).toDouble() - 121) * parUnite),
+                                 int((m.captured(2).toDouble() - 121) * parUnite)),
+                          QPoint(int((m.captured(3).toDouble() - 121) * parUnite),
+                                 int((m.captured(4).toDouble() - 121) * parUnite)));
+        // Helvetica's box may rise a little above the first line's.
+        const QRect boite = dansLaPage.intersected(image.rect());
+        ASSERT_FALSE(boite.isEmpty()) << m.captured(5).toStdString();
+        int encre = 0;
+        for (int y = boite.top(); y <= boite.bottom(); ++y) {
+            for (int x = boite.left(); x <= boite.right(); ++x)
+                encre += qGray(image.pixel(x, y)) < 128;
+        }
+        EXPECT_GT(encre, boite.width()) << "no ink under " << m.captured(5).toStdString();
+        // The blanks on either side of the word are white: the box starts
+        // and ends where the word is drawn. (The middle rows only: the
+        // boxes of two lines overlap a little.)
+        int bords = 0;
+        for (int y = boite.top() + boite.height() / 3; y <= boite.bottom() - boite.height() / 3; ++y) {
+            for (const int x : {boite.left() - 9, boite.left() - 5, boite.right() + 5, boite.right() + 9}) {
+                if (image.rect().contains(x, y))
+                    bords += qGray(image.pixel(x, y)) < 128;
+            }
+        }
+        EXPECT_EQ(bords, 0) << "ink beside " << m.captured(5).toStdString();
+    }
+    EXPECT_EQ(nombre, outputsupport::mots(lettre->toPlainText()).size());
+}
+
 TEST_F(PdfWriterTest, ThePictureBreaksItsLinesAsTheLetterAtOneHundredPercent)
 {
     QTextDocument lettre;
@@ -202,4 +246,13 @@ TEST(TextLayer, CarriesWindows1252OrTheNearestEquivalent)
     };
     for (const Cas &c : cas)
         EXPECT_EQ(octetsCoucheTexte(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
+}
+
+TEST(LetterFonts, TheLetterIsDrawnInTahomaWhenFontsWineIsInstalled)
+{
+    if (!QFileInfo::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
+        GTEST_SKIP() << "fonts-wine is not installed";
+    EXPECT_EQ(enregistrerPolicesLettre(), 3);
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Tahoma"), 8)).family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(enregistrerPolicesLettre(), 3) << "a second call adds nothing";
 }
