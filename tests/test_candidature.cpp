@@ -7,21 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 using namespace CandidatureLists;
-
-QString s(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
+using testsupport::s;
 
 // ---------------------------------------------------------------------------
 // Closed lists and their phrase lists

@@ -9,10 +9,7 @@
 
 namespace {
 
-QString s(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
+using testsupport::s;
 
 // Positions of fullProfile()'s experiences in the first experience list (all
 // seven are filled). The second list has an empty item first: add 1.
@@ -52,13 +49,6 @@ Candidature requestFor(const Profile &profile)
     c.offrePublieeSur = QStringLiteral("www.emploi-banque.fr");
     return c;
 }
-
-class CountingProgress : public GenerationProgress
-{
-public:
-    void progression() override { ++steps; }
-    int steps = 0;
-};
 
 // The quoted templates used whole below.
 const char16_t kTemplate1_46[] =
@@ -342,7 +332,7 @@ TEST(remplirTemplate, MakesTwoProgressSteps)
 {
     const Profile profile = testsupport::fullProfile();
     Candidature c = requestFor(profile);
-    CountingProgress progress;
+    testsupport::ProgressLog progress;
     remplirTemplate(s(kTemplate1_46), c, profile, &progress);
     EXPECT_EQ(progress.steps, 2);
     remplirTemplate(QString(), c, profile, &progress);

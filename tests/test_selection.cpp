@@ -266,11 +266,7 @@ TEST_F(SelectionTest, KeywordIsCaseSensitiveAndMissingIndexGivesNothing)
 
 TEST_F(SelectionTest, OneSelectionIsThirteenSteps)
 {
-    struct Counter : GenerationProgress
-    {
-        int steps = 0;
-        void progression() override { ++steps; }
-    } counter;
+    testsupport::ProgressLog counter;
     construireListeTemplatesPotentiels(1, folder.path(), candidature, profile, &counter);
     EXPECT_EQ(counter.steps, 13);
 }

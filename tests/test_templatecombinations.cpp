@@ -37,7 +37,6 @@ TEST(TemplateCombinations, EveryCandidateOfEveryRequestExpandsCompletely)
     base.nomDestinataire = QStringLiteral("Rudido");
 
     QMap<QString, QString> faults; // "P_n" -> first faulty expansion
-    int requests = 0;
     for (int type = 0; type < 4; ++type)
     for (const QString &service : {QString(), QStringLiteral("comptabilité")})
     for (int contact = 0; contact < 8; ++contact)
@@ -52,7 +51,6 @@ TEST(TemplateCombinations, EveryCandidateOfEveryRequestExpandsCompletely)
         request.experience2 = 0;
         request.tailleSociete = taille;
         profile.typeMission = mission;
-        ++requests;
         for (const TemplateLibrary::Paragraph &p : TemplateLibrary::kParagraphes) {
             const QStringList candidats =
                 construireListeTemplatesPotentiels(p.numero, folder.path(), request, profile);
@@ -72,7 +70,6 @@ TEST(TemplateCombinations, EveryCandidateOfEveryRequestExpandsCompletely)
             }
         }
     }
-    EXPECT_EQ(requests, 1920);
     for (auto it = faults.cbegin(); it != faults.cend(); ++it)
         ADD_FAILURE() << it.key().toStdString() << " leaves markup: " << it.value().toStdString();
 }

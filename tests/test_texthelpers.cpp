@@ -2,6 +2,7 @@
 #include "core/text/plumoerror.h"
 #include "core/text/privatefolder.h"
 #include "core/text/texthelpers.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,18 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
+
+using testsupport::ScopedEnv;
 
 // ---------------------------------------------------------------------------
 // changerCasse and the ASCII case conversions
@@ -291,41 +288,6 @@ TEST(DateEnFrancais, WritesDayMonthNameAndYear)
 // ---------------------------------------------------------------------------
 // dossierTemp
 
-// Sets or clears an environment variable for one test and puts the old
-// value back afterwards.
-class ScopedEnv
-{
-public:
-    explicit ScopedEnv(const char *name) : m_name(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            m_saved = qgetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (m_saved)
-            qputenv(m_name, *m_saved);
-        else
-            qunsetenv(m_name);
-    }
-    void set(const QString &value) { qputenv(m_name, QFile::encodeName(value)); }
-    void unset() { qunsetenv(m_name); }
-
-    ScopedEnv(const ScopedEnv &) = delete;
-    ScopedEnv &operator=(const ScopedEnv &) = delete;
-
-private:
-    const char *m_name;
-    std::optional<QByteArray> m_saved;
-};
-
-mode_t permissions(const QString &path)
-{
-    struct stat info {};
-    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
-    return info.st_mode & 07777;
-}
-
 class DossierTempTest : public testing::Test
 {
 protected:
@@ -371,7 +333,7 @@ TEST_F(DossierTempTest, CreatesPrivateFolderUnderSystemTemp)
     const QString expected = fallbackFolder() + u'/';
     EXPECT_EQ(dossierTemp(), expected);
     EXPECT_TRUE(QFileInfo(fallbackFolder()).isDir());
-    EXPECT_EQ(permissions(fallbackFolder()), mode_t(0700));
+    EXPECT_EQ(testsupport::modeOf(fallbackFolder()), mode_t(0700));
 
     // A second call finds the folder it made and accepts it.
     EXPECT_EQ(dossierTemp(), expected);
@@ -384,7 +346,7 @@ TEST_F(DossierTempTest, ClosesAnExistingFolderOfOursToOthers)
     ASSERT_EQ(::chmod(native.constData(), 0777), 0);
 
     EXPECT_EQ(dossierTemp(), fallbackFolder() + u'/');
-    EXPECT_EQ(permissions(fallbackFolder()), mode_t(0700));
+    EXPECT_EQ(testsupport::modeOf(fallbackFolder()), mode_t(0700));
 }
 
 enum class Place { Runtime, Fallback };
@@ -439,7 +401,7 @@ TEST_F(DossierTempTest, RefusesWhatIsNotARealFolder)
             m_runtime.unset();
 
         EXPECT_THROW(dossierTemp(), PlumoError);
-        EXPECT_EQ(permissions(target), mode_t(0755));
+        EXPECT_EQ(testsupport::modeOf(target), mode_t(0755));
         EXPECT_FALSE(QFileInfo::exists(scratch.filePath(QStringLiteral("nowhere"))));
 
         QFile::remove(fallbackFolder());

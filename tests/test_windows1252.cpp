@@ -1,18 +1,7 @@
 #include "core/text/windows1252.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-static void PrintTo(const QByteArray &bytes, std::ostream *os)
-{
-    *os << bytes.toHex(' ').toStdString();
-}
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << "\" (" << text.toUtf8().toHex(' ').toStdString() << ')';
-}
 
 namespace {
 

@@ -9,7 +9,43 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include <sys/stat.h>
+
+void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8.size() != text.size())
+        *os << " (" << utf8.toHex(' ').toStdString() << ')';
+}
+
+void PrintTo(const QByteArray &bytes, std::ostream *os)
+{
+    *os << bytes.toHex(' ').toStdString();
+}
+
 namespace testsupport {
+
+std::string str(const QString &text)
+{
+    return text.toStdString();
+}
+
+std::string str(const QByteArray &bytes)
+{
+    return bytes.toStdString();
+}
+
+std::vector<std::string> strs(const QStringList &list)
+{
+    std::vector<std::string> result;
+    for (const QString &text : list)
+        result.push_back(text.toStdString());
+    return result;
+}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -27,14 +63,70 @@ QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
+mode_t modeOf(const QString &path)
+{
+    struct stat info {};
+    EXPECT_EQ(::lstat(QFile::encodeName(QDir::cleanPath(path)).constData(), &info), 0)
+        << path.toStdString();
+    return info.st_mode & 07777;
+}
+
 TempFolder::TempFolder()
 {
-    EXPECT_TRUE(m_dir.isValid());
+    if (!m_dir.isValid()) {
+        std::fprintf(stderr, "Impossible de créer un dossier temporaire de test (%s) : "
+                             "arrêt des tests.\n",
+                     m_dir.errorString().toLocal8Bit().constData());
+        std::abort();
+    }
+}
+
+TempFolder::~TempFolder()
+{
+    const QString folder = QDir::cleanPath(m_dir.path());
+    const QString current = QDir::cleanPath(QDir::currentPath());
+    if (current == folder || current.startsWith(folder + u'/'))
+        QDir::setCurrent(QFileInfo(folder).absolutePath());
 }
 
 QString TempFolder::path() const
 {
     return m_dir.path() + u'/';
+}
+
+ScopedEnv::ScopedEnv(const char *name)
+    : m_name(name)
+{
+    if (qEnvironmentVariableIsSet(name))
+        m_saved = qgetenv(name);
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (m_saved)
+        qputenv(m_name, *m_saved);
+    else
+        qunsetenv(m_name);
+}
+
+void ScopedEnv::set(const QString &value)
+{
+    qputenv(m_name, QFile::encodeName(value));
+}
+
+void ScopedEnv::unset()
+{
+    qunsetenv(m_name);
+}
+
+ScopedUmask::ScopedUmask(mode_t mask)
+    : m_saved(::umask(mask))
+{
+}
+
+ScopedUmask::~ScopedUmask()
+{
+    ::umask(m_saved);
 }
 
 void writeStandInLibrary(const QString &workFolder, const QString &body)
