@@ -1,5 +1,6 @@
 #include "core/profiles/inifile.h"
 #include "core/text/plumoerror.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,29 +20,11 @@
 
 namespace {
 
-// Texts are compared as UTF-8 std::string so that failures print readably.
-std::string str(const QString &text)
-{
-    return text.toStdString();
-}
-
-std::string str(const QByteArray &bytes)
-{
-    return bytes.toStdString();
-}
-
-std::vector<std::string> strs(const QStringList &list)
-{
-    std::vector<std::string> result;
-    for (const QString &text : list)
-        result.push_back(text.toStdString());
-    return result;
-}
-
-QString q(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+using testsupport::q;
+using testsupport::readFile;
+using testsupport::str;
+using testsupport::strs;
+using testsupport::writeFile;
 
 const QString kDefault = QStringLiteral("DEF");
 
@@ -51,22 +34,6 @@ protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
     QString path(const QString &relative) const { return m_dir.filePath(relative); }
-
-    static void writeRaw(const QString &file, const QByteArray &bytes)
-    {
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        ASSERT_EQ(out.write(bytes), bytes.size());
-    }
-
-    static QByteArray readRaw(const QString &file)
-    {
-        QFile in(file);
-        if (!in.open(QIODevice::ReadOnly))
-            return QByteArray("<unreadable>");
-        return in.readAll();
-    }
 
     QTemporaryDir m_dir;
 };
@@ -143,8 +110,7 @@ TEST(IniFileRead, ValuesCutTo2047Characters)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        IniFile ini;
-        ini.writeString(QStringLiteral("A"), QStringLiteral("k"), c.stored);
+        const IniFile ini = IniFile::fromBytes("[A]\r\nk=" + c.stored.toUtf8() + "\r\n");
         const QString read = ini.readString(QStringLiteral("A"), QStringLiteral("k"), kDefault);
         EXPECT_EQ(read.size(), IniFile::MaxValueLength);
         EXPECT_EQ(str(read), str(c.expected));
@@ -169,18 +135,25 @@ TEST(IniFileRead, IntegerRules)
         {"0X1f", 31},
         {"0xff", 255},
         {"-0x10", -16},
-        {"12abc", 12},
-        {"0x1G", 1},
-        {"1 2", 1},
         {"  7  ", 7},
         {"\"5\"", 5},
-        {"0x", 0},
-        {"0xZZ", 0},
         {"2147483647", INT_MAX},
         {"-2147483648", INT_MIN},
         {"0x7FFFFFFF", INT_MAX},
-        {"99999999999", INT_MAX},
-        {"-99999999999", INT_MIN},
+        {"-0x80000000", INT_MIN},
+        // Not wholly a number, or out of range: the default.
+        {"12abc", def},
+        {"3x", def},
+        {"0x", def},
+        {"0x1G", def},
+        {"0xZZ", def},
+        {"1 2", def},
+        {"1.5", def},
+        {"2147483648", def},
+        {"-2147483649", def},
+        {"0x80000000", def},
+        {"99999999999", def},
+        {"-99999999999", def},
         {"abc", def},
         {"", def},
         {"x12", def},
@@ -269,8 +242,19 @@ TEST(IniFileWrite, PlacesEntriesAsWindowsDoes)
         {"line breaks in a value become blanks", "",
          [](IniFile &ini) { writeValue(ini, "A", "k", "a\r\nb\nc\rd\r\n\r\ne"); },
          "[A]\r\nk=a b c d  e\r\n"},
-        {"value written as given, blanks and quotes included", "",
-         [](IniFile &ini) { writeValue(ini, "A", "k", " 'v' "); }, "[A]\r\nk= 'v' \r\n"},
+        {"value written as given, blanks included", "",
+         [](IniFile &ini) { writeValue(ini, "A", "k", " v w "); }, "[A]\r\nk= v w \r\n"},
+        {"a value beginning or ending with a quote wrapped in double quotes", "",
+         [](IniFile &ini) {
+             writeValue(ini, "A", "a", "\"Jean\"");
+             writeValue(ini, "A", "b", "'O'Neil'");
+             writeValue(ini, "A", "c", "dit \"oui\"");
+             writeValue(ini, "A", "d", "'quote");
+             writeValue(ini, "A", "e", " 'v' ");
+             writeValue(ini, "A", "f", "a \"b\" c");
+         },
+         "[A]\r\na=\"\"Jean\"\"\r\nb=\"'O'Neil'\"\r\nc=\"dit \"oui\"\"\r\nd=\"'quote\"\r\n"
+         "e=\"'v'\"\r\nf=a \"b\" c\r\n"},
         {"integers written in decimal", "[A]\r\nn=0x10\r\n",
          [](IniFile &ini) {
              ini.writeInteger(QStringLiteral("A"), QStringLiteral("n"), -42);
@@ -409,30 +393,34 @@ TEST_F(IniFileOnDisk, MissingFileIsEmpty)
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 
-TEST_F(IniFileOnDisk, UnreadableFileThrows)
+void expectUnreadable(const QString &file)
+{
+    try {
+        IniFile::load(file);
+        ADD_FAILURE() << "no error";
+    } catch (const PlumoError &error) {
+        EXPECT_EQ(str(error.message()),
+                  str(QStringLiteral("Impossible de lire le fichier de paramètres « ") + file
+                      + QStringLiteral(" ».")));
+    }
+}
+
+TEST_F(IniFileOnDisk, FolderInPlaceOfTheFileThrows)
 {
     // A folder in place of the file can be opened by nobody, root included.
     const QString folder = path(QStringLiteral("folder.ini"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    QStringList unreadable{folder};
+    expectUnreadable(folder);
+}
 
+TEST_F(IniFileOnDisk, FileWithoutReadPermissionThrows)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file whatever its permissions";
     const QString locked = path(QStringLiteral("locked.ini"));
-    writeRaw(locked, QByteArray("[A]\r\nk=1\r\n"));
+    writeFile(locked, QByteArray("[A]\r\nk=1\r\n"));
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
-    if (::geteuid() != 0) // root reads it regardless of its permissions
-        unreadable << locked;
-
-    for (const QString &file : unreadable) {
-        SCOPED_TRACE(str(file));
-        try {
-            IniFile::load(file);
-            ADD_FAILURE() << "no error";
-        } catch (const PlumoError &error) {
-            EXPECT_EQ(str(error.message()),
-                      str(QStringLiteral("Impossible de lire le fichier de paramètres « ")
-                          + file + QStringLiteral(" ».")));
-        }
-    }
+    expectUnreadable(locked);
 }
 
 TEST_F(IniFileOnDisk, SaveCreatesFolderAndReplacesFile)
@@ -441,12 +429,12 @@ TEST_F(IniFileOnDisk, SaveCreatesFolderAndReplacesFile)
     IniFile ini;
     writeValue(ini, "A", "k", "été");
     ini.save(file);
-    EXPECT_EQ(str(readRaw(file)), "[A]\r\nk=\xE9t\xE9\r\n");
+    EXPECT_EQ(str(readFile(file)), "[A]\r\nk=\xE9t\xE9\r\n");
 
     IniFile again = IniFile::load(file);
     writeValue(again, "a", "j", "ő");
     again.save(file);
-    EXPECT_EQ(str(readRaw(file)), "\xEF\xBB\xBF[A]\r\nk=\xC3\xA9t\xC3\xA9\r\nj=\xC5\x91\r\n");
+    EXPECT_EQ(str(readFile(file)), "\xEF\xBB\xBF[A]\r\nk=\xC3\xA9t\xC3\xA9\r\nj=\xC5\x91\r\n");
 
     // Nothing but the file is left in its folder.
     const QDir folder(path(QStringLiteral("a/b")));
@@ -480,54 +468,94 @@ private:
     bool m_active = false;
 };
 
-TEST_F(IniFileOnDisk, FailedSaveThrowsAndLeavesOldFile)
+struct FailedSave
 {
+    const char *label;
+    const char *target;  // the settings file
+    const char *witness; // an existing file that must stay as it was
+    bool fullDisk;
+    bool readOnlyFolder;
+};
+
+// Saves a big file where it cannot be written: the error names the file, and
+// the witness and the rest of its folder are as they were.
+void expectFailedSave(const QTemporaryDir &dir, const FailedSave &c)
+{
+    SCOPED_TRACE(c.label);
     const QByteArray old("[A]\r\nk=old\r\n");
     IniFile big;
     writeValue(big, "A", "k", std::string(4000, 'n').c_str());
 
-    struct Case
-    {
-        const char *label;
-        const char *target;  // the settings file
-        const char *witness; // an existing file that must stay as it was
-        bool fullDisk;
-        bool readOnlyFolder; // no obstacle for root, so left out when root
-    };
-    const Case cases[] = {
+    const QString file = dir.filePath(q(c.target));
+    const QString witness = dir.filePath(q(c.witness));
+    writeFile(witness, old);
+    const QString folder = QFileInfo(witness).absolutePath();
+    const QStringList before = QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    if (c.readOnlyFolder)
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    try {
+        std::optional<FileSizeLimit> limit;
+        if (c.fullDisk) {
+            limit.emplace(1024);
+            ASSERT_TRUE(limit->active());
+        }
+        big.save(file);
+        ADD_FAILURE() << "no error";
+    } catch (const PlumoError &error) {
+        EXPECT_EQ(str(error.message()), str(QStringLiteral("Unable to write to ") + file));
+    }
+
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner);
+    EXPECT_EQ(str(readFile(witness)), str(old));
+    EXPECT_EQ(strs(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries)),
+              strs(before));
+}
+
+TEST_F(IniFileOnDisk, FailedSaveThrowsAndLeavesOldFile)
+{
+    const FailedSave cases[] = {
         {"parent is a regular file", "plain/PlumoVita.ini", "plain", false, false},
         {"disk full while writing", "full/PlumoVita.ini", "full/PlumoVita.ini", true, false},
-        {"read-only folder", "readonly/PlumoVita.ini", "readonly/PlumoVita.ini", false, true},
     };
-    for (const Case &c : cases) {
-        if (c.readOnlyFolder && ::geteuid() == 0)
-            continue;
-        SCOPED_TRACE(c.label);
-        const QString file = path(q(c.target));
-        const QString witness = path(q(c.witness));
-        writeRaw(witness, old);
-        const QString folder = QFileInfo(witness).absolutePath();
-        const QStringList before = QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
-        if (c.readOnlyFolder)
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    for (const FailedSave &c : cases)
+        expectFailedSave(m_dir, c);
+}
 
-        try {
-            std::optional<FileSizeLimit> limit;
-            if (c.fullDisk) {
-                limit.emplace(1024);
-                ASSERT_TRUE(limit->active());
-            }
-            big.save(file);
-            ADD_FAILURE() << "no error";
-        } catch (const PlumoError &error) {
-            EXPECT_EQ(str(error.message()), str(QStringLiteral("Unable to write to ") + file));
-        }
+TEST_F(IniFileOnDisk, SaveIntoAReadOnlyFolderThrowsAndLeavesOldFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder";
+    expectFailedSave(m_dir, {"read-only folder", "readonly/PlumoVita.ini",
+                             "readonly/PlumoVita.ini", false, true});
+}
 
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                          | QFileDevice::ExeOwner);
-        EXPECT_EQ(str(readRaw(witness)), str(old));
-        EXPECT_EQ(strs(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries)),
-                  strs(before));
+TEST_F(IniFileOnDisk, SavedFileIsPrivateWhateverTheUmask)
+{
+    for (const mode_t mask : {mode_t(0), mode_t(022), mode_t(077), mode_t(0277)}) {
+        SCOPED_TRACE(mask);
+        const testsupport::ScopedUmask umask(mask);
+        const QString base = path(QStringLiteral("umask%1").arg(mask, 0, 8));
+        const QString file = base + QStringLiteral("/config/PlumoVita/PlumoVita.ini");
+        IniFile ini;
+        writeValue(ini, "Profile_Jean", "EdAdresse", "3 place Bellecour");
+        ini.save(file);
+
+        // Every folder the save created is the owner's alone, and so is the file.
+        EXPECT_EQ(testsupport::modeOf(base + QStringLiteral("/config")), mode_t(0700));
+        EXPECT_EQ(testsupport::modeOf(base + QStringLiteral("/config/PlumoVita")), mode_t(0700));
+        EXPECT_EQ(testsupport::modeOf(file), mode_t(0600));
+
+        // A file left readable by others is closed again by the next save.
+        ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                    | QFileDevice::ReadGroup
+                                                    | QFileDevice::ReadOther));
+        writeValue(ini, "Profile_Jean", "EdMail", "jean@exemple.fr");
+        ini.save(file);
+        EXPECT_EQ(testsupport::modeOf(file), mode_t(0600));
+        EXPECT_EQ(str(IniFile::load(file).readString(q("Profile_Jean"), q("EdMail"), kDefault)),
+                  "jean@exemple.fr");
     }
 }
 
@@ -546,7 +574,13 @@ TEST_F(IniFileOnDisk, ValuesRoundTripThroughTheFile)
         {q("a=b;c [d]"), q("a=b;c [d]")},
         {q(";début"), q(";début")},
         {q("  entouré de blancs  "), q("entouré de blancs")},
-        {q("\"entre guillemets\""), q("entre guillemets")},
+        {q("\"entre guillemets\""), q("\"entre guillemets\"")},
+        {q("\"community manager\" chez \"Le Monde\""), q("\"community manager\" chez \"Le Monde\"")},
+        {q("'O'Neil'"), q("'O'Neil'")},
+        {q("\"Jean\""), q("\"Jean\"")},
+        {q("'"), q("'")},
+        {q("\"\""), q("\"\"")},
+        {q("  \"entouré\"  "), q("\"entouré\"")},
         {q("l'apostrophe d'ici"), q("l'apostrophe d'ici")},
         {q("ligne 1\nligne 2"), q("ligne 1 ligne 2")},
         {QString(3000, u'é'), QString(2047, u'é')},

@@ -2,6 +2,7 @@
 #include "core/profiles/profile.h"
 #include "core/profiles/profilestore.h"
 #include "core/text/plumoerror.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,28 +17,9 @@
 
 namespace {
 
-std::string str(const QString &text)
-{
-    return text.toStdString();
-}
-
-std::string str(const QByteArray &bytes)
-{
-    return bytes.toStdString();
-}
-
-std::vector<std::string> strs(const QStringList &list)
-{
-    std::vector<std::string> result;
-    for (const QString &text : list)
-        result.push_back(text.toStdString());
-    return result;
-}
-
-QString q(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+using testsupport::q;
+using testsupport::str;
+using testsupport::strs;
 
 // The profile as "key=value" lines in file order, for readable comparisons.
 std::string describe(const Profile &p)
@@ -90,21 +72,8 @@ protected:
         m_path = m_dir.filePath(QStringLiteral("config/PlumoVita.ini"));
     }
 
-    void writeFile(const QByteArray &bytes) const
-    {
-        QDir().mkpath(QFileInfo(m_path).absolutePath());
-        QFile out(m_path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        ASSERT_EQ(out.write(bytes), bytes.size());
-    }
-
-    QByteArray readFile() const
-    {
-        QFile in(m_path);
-        if (!in.open(QIODevice::ReadOnly))
-            return QByteArray("<no file>");
-        return in.readAll();
-    }
+    void writeFile(const QByteArray &bytes) const { testsupport::writeFile(m_path, bytes); }
+    QByteArray readFile() const { return testsupport::readFile(m_path); }
 
     QString readKey(const char *section, const char *key) const
     {
@@ -119,9 +88,7 @@ protected:
 
 TEST(CheminParametres, FollowsXdgConfigHome)
 {
-    const std::optional<QByteArray> saved = qEnvironmentVariableIsSet("XDG_CONFIG_HOME")
-        ? std::optional<QByteArray>(qgetenv("XDG_CONFIG_HOME"))
-        : std::nullopt;
+    testsupport::ScopedEnv config("XDG_CONFIG_HOME");
     const QString home = QDir::homePath() + QStringLiteral("/.config/PlumoVita/PlumoVita.ini");
 
     struct Case
@@ -139,16 +106,11 @@ TEST(CheminParametres, FollowsXdgConfigHome)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value ? c.value : "(unset)");
         if (c.value)
-            qputenv("XDG_CONFIG_HOME", QByteArray(c.value));
+            config.set(q(c.value));
         else
-            qunsetenv("XDG_CONFIG_HOME");
+            config.unset();
         EXPECT_EQ(str(cheminParametres()), str(c.expected));
     }
-
-    if (saved)
-        qputenv("XDG_CONFIG_HOME", *saved);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
 }
 
 // ---------------------------------------------------------------- listing
@@ -268,7 +230,10 @@ TEST_F(ProfileStoreTest, LoadingListIndexes)
         {"99", -1},
         {"abc", 2},
         {"", 2},
-        {"1abc", 1},
+        {"1abc", 2},
+        {"3x", 2},
+        {"0x", 2},
+        {"4294967297", 2},
     };
     const ProfileStore store(m_path);
     for (const Case &c : cases) {
@@ -413,12 +378,15 @@ TEST_F(ProfileStoreTest, FullProfileRoundTrip)
     EXPECT_EQ(liste.selection, 1);
 }
 
-TEST_F(ProfileStoreTest, SavedValuesComeBackOnOneLineWithoutBlanksOrQuotes)
+TEST_F(ProfileStoreTest, SavedValuesComeBackOnOneLineWithoutBlanksQuotesKept)
 {
     Profile p = fullProfile();
     p.nom = q("  Dupont  ");
     p.ville = q("\"Paris\"");
     p.precMissions1 = q("ligne 1\r\nligne 2\nligne 3");
+    p.profilActuel = q("\"community manager\" chez \"Le Monde\"");
+    p.formation1 = q("'O'Neil'");
+    p.prenom = q("\"Jean\"");
     ProfileStore store(m_path);
     store.sauvegarderProfile(p);
 
@@ -426,8 +394,70 @@ TEST_F(ProfileStoreTest, SavedValuesComeBackOnOneLineWithoutBlanksOrQuotes)
     Profile loaded;
     store.chargerProfile(p.profileName, loaded);
     EXPECT_EQ(str(loaded.nom), "Dupont");
-    EXPECT_EQ(str(loaded.ville), "Paris");
+    EXPECT_EQ(str(loaded.ville), "\"Paris\"");
     EXPECT_EQ(str(loaded.precMissions1), "ligne 1 ligne 2 ligne 3");
+    EXPECT_EQ(str(loaded.profilActuel), "\"community manager\" chez \"Le Monde\"");
+    EXPECT_EQ(str(loaded.formation1), "'O'Neil'");
+    EXPECT_EQ(str(loaded.prenom), "\"Jean\"");
+}
+
+TEST_F(ProfileStoreTest, ValueTooLongToReadBackIsRefusedAndNothingWritten)
+{
+    const QByteArray before("[General]\r\nDernierProfile=A\r\n");
+    struct Case
+    {
+        QString Profile::*field;
+        const char *label;
+    };
+    const Case cases[] = {
+        {&Profile::formation1, "Durant ma formation ..., premier texte"},
+        {&Profile::adresse, "Adresse"},
+        {&Profile::profileName, "Nom du profil"},
+    };
+    ProfileStore store(m_path);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        writeFile(before);
+        Profile p = fullProfile();
+        p.*c.field = QString(IniFile::MaxValueLength + 1, u'a');
+        try {
+            store.sauvegarderProfile(p);
+            ADD_FAILURE() << "no error";
+        } catch (const PlumoError &error) {
+            EXPECT_EQ(str(error.message()),
+                      str(q("Le champ « ") + q(c.label)
+                          + q(" » compte 2048 caractères, or le fichier de paramètres n'en garde "
+                              "que 2047 par champ. Raccourcissez-le, puis enregistrez à nouveau "
+                              "le profil.")));
+        }
+        EXPECT_EQ(str(readFile()), str(before));
+    }
+
+    // The longest value that reads back whole is kept, to the last character.
+    Profile p = fullProfile();
+    p.formation1 = QString(IniFile::MaxValueLength - 1, u'é') + u'!';
+    p.formation2 = u'"' + QString(IniFile::MaxValueLength - 2, u'x') + u'"';
+    store.sauvegarderProfile(p);
+    Profile loaded;
+    store.chargerProfile(p.profileName, loaded);
+    EXPECT_EQ(str(loaded.formation1), str(p.formation1));
+    EXPECT_EQ(str(loaded.formation2), str(p.formation2));
+}
+
+TEST_F(ProfileStoreTest, SettingsAreReadableByTheirOwnerOnly)
+{
+    const testsupport::ScopedUmask umask(022);
+    ProfileStore store(m_path);
+    store.sauvegarderProfile(fullProfile());
+    EXPECT_EQ(testsupport::modeOf(QFileInfo(m_path).absolutePath()), mode_t(0700));
+    EXPECT_EQ(testsupport::modeOf(m_path), mode_t(0600));
+
+    ASSERT_TRUE(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ReadOther));
+    store.ecrireDernierProfile(QStringLiteral("Jean"));
+    EXPECT_EQ(testsupport::modeOf(m_path), mode_t(0600));
+    store.supprimerProfile(fullProfile().profileName);
+    EXPECT_EQ(testsupport::modeOf(m_path), mode_t(0600));
 }
 
 TEST_F(ProfileStoreTest, SavingANameDifferingInCaseUpdatesTheSection)

@@ -9,8 +9,10 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#include <algorithm>
+#include <cerrno>
 #include <limits>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -49,6 +51,24 @@ QString singleLine(QString text)
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     text.replace(u'\r', u' ');
     text.replace(u'\n', u' ');
+    return text;
+}
+
+bool isQuote(QChar c)
+{
+    return c == u'"' || c == u'\'';
+}
+
+// A value as it stands in the file: on one line, and when it begins or ends
+// with a quotation mark, inside one more pair of double quotes, which the
+// reader removes, so that it reads back with its own quotes. Its surrounding
+// blanks are dropped by the reader either way.
+QString valueAsWritten(const QString &value)
+{
+    const QString text = singleLine(value);
+    const QString trimmed = trimBlanks(text);
+    if (!trimmed.isEmpty() && (isQuote(trimmed.front()) || isQuote(trimmed.back())))
+        return u'"' + trimmed + u'"';
     return text;
 }
 
@@ -170,6 +190,19 @@ int hexDigit(QChar c)
     return -1;
 }
 
+// Creates a folder and the missing ones above it, each with mode 0700
+// whatever the umask. Folders that exist are left as they are.
+bool makePrivatePath(const QString &folder)
+{
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent != folder && !QFileInfo(parent).isDir() && !makePrivatePath(parent))
+        return false;
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0)
+        return errno == EEXIST && QFileInfo(folder).isDir();
+    return ::chmod(native.constData(), 0700) == 0;
+}
+
 [[noreturn]] void throwWriteError(const QString &path)
 {
     throw PlumoError(QStringLiteral("Unable to write to ") + path);
@@ -242,34 +275,36 @@ int IniFile::readInteger(const QString &section, const QString &key, int default
     }
 
     int base = 10;
-    if (i + 2 < text.size() && text.at(i) == u'0'
-        && (text.at(i + 1) == u'x' || text.at(i + 1) == u'X') && hexDigit(text.at(i + 2)) >= 0) {
+    if (i + 1 < text.size() && text.at(i) == u'0'
+        && (text.at(i + 1) == u'x' || text.at(i + 1) == u'X')) {
         base = 16;
         i += 2;
     }
 
-    // The magnitude is capped just past the int range, then clamped.
-    constexpr quint64 cap = quint64(std::numeric_limits<int>::max()) + 1;
-    quint64 magnitude = 0;
-    bool anyDigit = false;
+    // Every character after the sign and the prefix is a digit of the base,
+    // and there is at least one; otherwise the value is not a number.
+    if (i == text.size())
+        return defaultValue;
+    constexpr qint64 limit = qint64(std::numeric_limits<int>::max()) + 1;
+    qint64 magnitude = 0;
     for (; i < text.size(); ++i) {
         const int digit = hexDigit(text.at(i));
         if (digit < 0 || digit >= base)
-            break;
-        anyDigit = true;
-        magnitude = std::min(magnitude * quint64(base) + quint64(digit), cap);
+            return defaultValue;
+        magnitude = magnitude * base + digit;
+        if (magnitude > limit)
+            return defaultValue;
     }
-    if (!anyDigit)
-        return defaultValue;
     if (negative)
-        return magnitude >= cap ? std::numeric_limits<int>::min() : -int(magnitude);
-    return magnitude >= cap ? std::numeric_limits<int>::max() : int(magnitude);
+        return int(-magnitude);
+    return magnitude == limit ? defaultValue : int(magnitude);
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     const QString name = nameOf(singleLine(key));
-    const QString line = name + u'=' + singleLine(value);
+    const QString written = valueAsWritten(value);
+    const QString line = name + u'=' + written;
 
     const qsizetype header = findSection(m_lines, section);
     if (header < 0) {
@@ -286,7 +321,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     for (qsizetype i = header + 1; i < end; ++i) {
         const ParsedLine parsed = parseLine(m_lines.at(i));
         if (parsed.kind == LineKind::Entry && sameName(parsed.name, name)) {
-            m_lines[i] = parsed.name + u'=' + singleLine(value);
+            m_lines[i] = parsed.name + u'=' + written;
             return;
         }
         if (parsed.kind == LineKind::Entry || parsed.kind == LineKind::Other)
@@ -346,7 +381,7 @@ QByteArray IniFile::toBytes() const
 void IniFile::save(const QString &path) const
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+    if (!QFileInfo(folder).isDir() && !makePrivatePath(folder))
         throwWriteError(path);
 
     // Unbuffered, so that a short write (disk full) shows in write()'s count:
@@ -356,6 +391,13 @@ void IniFile::save(const QString &path) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throwWriteError(path);
+    // The file holds the candidate's address, telephone and e-mail: its owner
+    // alone reads it. Set on the temporary file, so the renamed file has it
+    // from the start; an older file's wider rights are not carried over.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        throwWriteError(path);
+    }
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         throwWriteError(path);

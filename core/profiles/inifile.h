@@ -16,6 +16,9 @@
 // - A value read loses its surrounding blanks, then one pair of enclosing
 //   quotes (single or double), and is cut to 2047 characters.
 // - A written value never spans two lines: each line break becomes one blank.
+//   A value that begins or ends with a quotation mark (single or double) is
+//   written inside one more pair of double quotes, so that it reads back
+//   with its own quotes.
 // - The file is written with CR LF line ends, in Windows-1252 when every
 //   character fits, otherwise in UTF-8 with a byte order mark.
 class IniFile
@@ -44,9 +47,8 @@ public:
                        const QString &defaultValue) const;
 
     // A decimal number or "0x"/"0X" followed by hexadecimal digits, with an
-    // optional sign; characters after the number are ignored. A value with
-    // no digit after the optional sign gives defaultValue. Values beyond the
-    // int range are clamped to it.
+    // optional sign. A value that is not wholly such a number ("12abc",
+    // "0x", "") or lies outside the int range gives defaultValue.
     int readInteger(const QString &section, const QString &key, int defaultValue) const;
 
     // Replaces the value of an existing key in place (the key keeps its
@@ -67,7 +69,9 @@ public:
     QByteArray toBytes() const;
 
     // Writes the file atomically (a temporary file in the same folder, then
-    // renamed over the old one), creating the folder when needed. Throws
+    // renamed over the old one), readable and writable by its owner only
+    // (0600) whatever the umask or the old file's rights, creating the
+    // missing folders with mode 0700. Throws
     // PlumoError("Unable to write to " + path) on any failure; the old file
     // is then left as it was.
     void save(const QString &path) const;

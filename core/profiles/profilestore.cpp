@@ -5,6 +5,7 @@
 #include "core/text/texthelpers.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace {
 
@@ -20,6 +21,33 @@ QString sectionOf(const QString &name)
 QString keyOf(const ProfileField &field)
 {
     return QString::fromLatin1(field.key);
+}
+
+// How the profile editor names a text field, for the messages.
+QString libelleChamp(const QString &key)
+{
+    static const QHash<QString, QString> labels = {
+        {QStringLiteral("EdPrenom"), QStringLiteral("Prénom")},
+        {QStringLiteral("EdNom"), QStringLiteral("Nom")},
+        {QStringLiteral("EdAdresse"), QStringLiteral("Adresse")},
+        {QStringLiteral("EdCodePostal"), QStringLiteral("Code postal")},
+        {QStringLiteral("EdVille"), QStringLiteral("Ville")},
+        {QStringLiteral("EdTelephone"), QStringLiteral("Tél")},
+        {QStringLiteral("EdMail"), QStringLiteral("Mail")},
+        {QStringLiteral("MemoProfilActuel"), QStringLiteral("Je suis actuellement ...")},
+        {QStringLiteral("MemoFormation1"), QStringLiteral("Durant ma formation ..., premier texte")},
+        {QStringLiteral("MemoFormation2"), QStringLiteral("Durant ma formation ..., second texte")},
+        {QStringLiteral("MemoPrecMissions1"),
+         QStringLiteral("Durant mes précédentes missions ..., premier texte")},
+        {QStringLiteral("MemoPrecMissions2"),
+         QStringLiteral("Durant mes précédentes missions ..., deuxième texte")},
+        {QStringLiteral("MemoPrecMissions3"),
+         QStringLiteral("Durant mes précédentes missions ..., troisième texte")},
+        {QStringLiteral("MemoActMissions1"), QStringLiteral("En ce moment ..., premier texte")},
+        {QStringLiteral("MemoActMissions2"), QStringLiteral("En ce moment ..., second texte")},
+        {QStringLiteral("EdProfileName"), QStringLiteral("Nom du profil")},
+    };
+    return labels.value(key, key);
 }
 
 // The fixed items of a list field.
@@ -114,6 +142,22 @@ void ProfileStore::sauvegarderProfile(const Profile &profile)
         throw PlumoError(QStringLiteral(
             "Le nom de profil ne peut contenir ni « [ », ni « ] », ni retour à la ligne. "
             "Choisissez un autre nom de profil."));
+    }
+
+    // A longer value could not be read back whole: it is refused before
+    // anything is written, never cut.
+    for (const ProfileField &field : profileFields()) {
+        if (field.kind == ProfileFieldKind::List)
+            continue;
+        const qsizetype length = (profile.*field.text).size();
+        if (length > IniFile::MaxValueLength) {
+            throw PlumoError(QStringLiteral(
+                "Le champ « %1 » compte %2 caractères, or le fichier de paramètres n'en garde "
+                "que %3 par champ. Raccourcissez-le, puis enregistrez à nouveau le profil.")
+                                 .arg(libelleChamp(keyOf(field)))
+                                 .arg(length)
+                                 .arg(IniFile::MaxValueLength));
+        }
     }
 
     IniFile ini = IniFile::load(m_path);

@@ -45,7 +45,9 @@ public:
 
     // Writes every field into section "Profile_" + EdProfileName, then that
     // name as DernierProfile. A name holding "[", "]" or a line break is
-    // refused, since its section could not be found again.
+    // refused, since its section could not be found again; so is a text
+    // longer than IniFile::MaxValueLength, which could not be read back
+    // whole. A refused profile writes nothing.
     void sauvegarderProfile(const Profile &profile);
 
     // Erases section "Profile_" + name; DernierProfile is left as it is.
