@@ -207,13 +207,15 @@ void ignoreQtNotes(QtMsgType type, const QMessageLogContext &, const QString &me
 
 int main(int argc, char **argv)
 {
-    qInstallMessageHandler(ignoreQtNotes);
-    // Letters are rich-text documents, which need a GUI application; no
-    // window is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Whatever fails, from the start of the application on, ends with one
+    // French line on the error output and a failure status.
     try {
+        qInstallMessageHandler(ignoreQtNotes);
+        // Letters are rich-text documents, which need a GUI application; no
+        // window is ever shown.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
         // The application has taken out the arguments meant for Qt itself.
         QStringList arguments;
         for (int i = 1; i < argc; ++i)
@@ -221,9 +223,10 @@ int main(int argc, char **argv)
         return run(arguments);
     } catch (const PlumoError &error) {
         print(stderr, error.message() + u'\n');
-        return 1;
     } catch (const std::exception &error) {
         print(stderr, QStringLiteral("Erreur inattendue : %1\n").arg(QString::fromLocal8Bit(error.what())));
-        return 1;
+    } catch (...) {
+        print(stderr, QStringLiteral("Erreur inattendue.\n"));
     }
+    return 1;
 }

@@ -3,6 +3,7 @@
 #include "core/letter/templatelibrary.h"
 #include "core/profiles/profile.h"
 #include "core/profiles/profilestore.h"
+#include "indexdesign.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -10,6 +11,9 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 using testsupport::TempFolder;
 
@@ -29,22 +33,36 @@ struct CliRun
 class CliTest : public ::testing::Test
 {
 protected:
-    CliRun run(const QStringList &arguments)
+    // Starts the tool; workingDirectory: the current one when empty.
+    std::unique_ptr<QProcess> start(const QStringList &arguments,
+                                    const QString &workingDirectory = QString())
     {
-        QProcess process;
+        auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(PLUMOVITA_CLI), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
+        process->setProcessEnvironment(env);
+        if (!workingDirectory.isEmpty())
+            process->setWorkingDirectory(workingDirectory);
+        process->start(QStringLiteral(PLUMOVITA_CLI), arguments);
+        return process;
+    }
+
+    static CliRun finish(QProcess &process)
+    {
+        EXPECT_TRUE(process.waitForFinished(120000));
         CliRun r;
         r.exitCode = process.exitCode();
         r.crashed = process.exitStatus() != QProcess::NormalExit;
         r.out = QString::fromUtf8(process.readAllStandardOutput());
         r.err = QString::fromUtf8(process.readAllStandardError());
         return r;
+    }
+
+    CliRun run(const QStringList &arguments, const QString &workingDirectory = QString())
+    {
+        return finish(*start(arguments, workingDirectory));
     }
 
     // A whole stand-in library where the tool will look for it, so that any
@@ -209,6 +227,7 @@ TEST_F(CliTest, ExplainsTheCandidatesOfTheRealIndex)
         SCOPED_TRACE(c.options.join(u' ').toStdString());
         provideLibrary();
         QStringList arguments = {QStringLiteral("--parametres"), settings, QStringLiteral("--expliquer"),
+                                 QStringLiteral("--graine"), QStringLiteral("1"),
                                  QStringLiteral("--type"), QStringLiteral("0"), QStringLiteral("--secteur"),
                                  QStringLiteral("52"), QStringLiteral("--experience1"), QStringLiteral("0"),
                                  QStringLiteral("--societe"), QStringLiteral("orange")};
@@ -216,7 +235,8 @@ TEST_F(CliTest, ExplainsTheCandidatesOfTheRealIndex)
         const CliRun r = run(arguments);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
-        // The same request, computed here on the real index files.
+        // The same request's candidates, built from the index's design by set
+        // operations rather than by the program's selection.
         Profile p = profile;
         Candidature request;
         request.remplirExperiences(p);
@@ -224,15 +244,13 @@ TEST_F(CliTest, ExplainsTheCandidatesOfTheRealIndex)
         request.secteur = 52;
         request.experience1 = 0;
         c.apply(request, p);
-        TempFolder index;
-        extraireTemplates(index.path());
         const QList<Explained> lines = explained(r);
         ASSERT_EQ(lines.size(), 4) << r.err.toStdString();
         const int paragraphs[] = {1, 2, 4, 5};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(lines.at(i).paragraphe, paragraphs[i]);
             EXPECT_EQ(lines.at(i).candidats,
-                      construireListeTemplatesPotentiels(paragraphs[i], index.path(), request, p));
+                      testsupport::expectedCandidates(paragraphs[i], request, p));
             EXPECT_TRUE(lines.at(i).candidats.contains(lines.at(i).choisi));
             if (paragraphs[i] == 1 && request.experience2 >= 0
                 && request.texteExperience1() == request.texteExperience2())
@@ -267,7 +285,8 @@ TEST_F(CliTest, PrintsTheLetterOneLinePerParagraph)
 TEST_F(CliTest, DemonstrationLetterNeedsNoSettingsFile)
 {
     provideLibrary();
-    const CliRun r = run({QStringLiteral("--exemple"), QStringLiteral("--expliquer")});
+    const CliRun r = run({QStringLiteral("--exemple"), QStringLiteral("--expliquer"),
+                          QStringLiteral("--graine"), QStringLiteral("2")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Paul Durand\n15 rue de la République, 13000 Marseille\n")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("\nFRANCE TELECOM\nDirection des ressources humaines\n")));
@@ -278,4 +297,74 @@ TEST_F(CliTest, DemonstrationLetterNeedsNoSettingsFile)
     EXPECT_EQ(lines.at(0).candidats.join(u' '),
               QStringLiteral("37 40 41 56 59 60 63 65 66 69 70 73 76 135 136 137 138 145 146 147 148 "
                              "155 156 157 158 165 166 167 168 175 176 177 178"));
+}
+
+TEST_F(CliTest, ExtractWithARelativePathWritesUnderTheCurrentFolder)
+{
+    const CliRun r = run({QStringLiteral("--extraire"), QStringLiteral("ici/bibliotheque")},
+                         config.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString target = config.path() + QStringLiteral("ici/bibliotheque/");
+    EXPECT_EQ(r.errLines(), QStringList{QStringLiteral("Bibliothèque de modèles écrite dans « %1Textes ».")
+                                            .arg(target)});
+    for (const auto &p : TemplateLibrary::kParagraphes) {
+        EXPECT_EQ(testsupport::readFile(TemplateLibrary::cheminIndex(target, p.numero)),
+                  TemplateLibrary::ressource(QStringLiteral("Paragraphe%1").arg(p.numero)));
+    }
+    EXPECT_EQ(testsupport::readFile(TemplateLibrary::cheminTemplate(target, 4, QStringLiteral("178"))),
+              TemplateLibrary::ressource(QStringLiteral("4_178")));
+}
+
+TEST_F(CliTest, EightConcurrentRunsAllSucceed)
+{
+    // Eight runs share one private folder and the embedded library.
+    constexpr int kRuns = 8;
+    const auto arguments = [](int seed) {
+        return QStringList{QStringLiteral("--exemple"), QStringLiteral("--graine"),
+                           QString::number(seed)};
+    };
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int seed = 0; seed < kRuns; ++seed)
+        processes.push_back(start(arguments(seed)));
+    std::vector<CliRun> runs;
+    for (const auto &process : processes)
+        runs.push_back(finish(*process));
+
+    for (int seed = 0; seed < kRuns; ++seed) {
+        SCOPED_TRACE(seed);
+        const CliRun &r = runs.at(std::size_t(seed));
+        EXPECT_FALSE(r.crashed);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        EXPECT_TRUE(r.out.startsWith(QStringLiteral("Paul Durand\n"))) << r.out.toStdString();
+        EXPECT_EQ(r.out.count(u'\n'), 26);
+    }
+    // Each letter is the one its seed gives when the tool runs alone.
+    for (const int seed : {0, kRuns - 1})
+        EXPECT_EQ(run(arguments(seed)).out, runs.at(std::size_t(seed)).out) << seed;
+
+    const QString work = runtime.path() + QStringLiteral("PlumoVita");
+    EXPECT_TRUE(QFileInfo(work).isDir());
+    EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("/Textes")));
+    EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral(".lock")));
+}
+
+TEST_F(CliTest, LinkedLibraryFolderIsRefusedAndItsTargetKept)
+{
+    TempFolder outside;
+    testsupport::writeFile(outside.path() + QStringLiteral("garde.txt"), "à garder");
+    const QString link = runtime.path() + QStringLiteral("PlumoVita/Textes");
+    ASSERT_TRUE(QDir().mkpath(runtime.path() + QStringLiteral("PlumoVita")));
+    ASSERT_TRUE(QFile::link(QDir::cleanPath(outside.path()), link));
+
+    const CliRun r = run({QStringLiteral("--exemple")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.errLines(),
+              QStringList{QStringLiteral("Le dossier « %1 » est un lien symbolique : PlumoVita ne suit "
+                                         "pas les liens dans son dossier de travail. Supprimez ce "
+                                         "lien, puis recommencez.").arg(link)});
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("garde.txt")});
 }

@@ -4,16 +4,21 @@
 #include "core/letter/lettergenerator.h"
 #include "core/letter/selection.h"
 #include "core/letter/templatelibrary.h"
+#include "core/letter/workfolderlock.h"
 #include "core/profiles/profile.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using testsupport::TempFolder;
 using Align = LetterSurface::Alignment;
@@ -23,18 +28,6 @@ namespace {
 
 // Every stand-in template of the test library reads "<P>_<n> " then this.
 const QString kBody = QStringLiteral("___SOCIETE___ ___PRECCONTACT___ ___SECTEUR___.");
-
-// Remembers which template each paragraph drew.
-struct DrawLog : GenerationProgress
-{
-    QMap<int, QString> chosen;
-    int steps = 0;
-    void progression() override { ++steps; }
-    void tirage(int paragraphe, const QStringList &, const QString &choisi) override
-    {
-        chosen[paragraphe] = choisi;
-    }
-};
 
 struct Line
 {
@@ -126,7 +119,7 @@ protected:
     TempFolder folder;
     QString work;
     LetterGenerator generator{QStringLiteral("/nonexistent/")};
-    DrawLog log;
+    testsupport::ProgressLog log;
     Profile profile;
     Candidature candidature;
     QTextDocument document;
@@ -217,7 +210,7 @@ TEST_F(LetterTest, EmailLetterHasNoHeaderAndSignsWithTheSenderLines)
 
 TEST_F(LetterTest, MarkersAreRedWholeWordsOnly)
 {
-    generator.setSeed(std::nullopt);
+    generator.setSeed(5);
     candidature.typeCandidature = 1;
     candidature.titreDestinataire = 1;
     candidature.precedentContact = 3; // "notre rencontre au forum XXXXXXXX"
@@ -359,24 +352,35 @@ TEST_F(LetterTest, MissingInputStopsBeforeAnythingIsWritten)
     EXPECT_FALSE(QFileInfo::exists(work));
 }
 
-TEST_F(LetterTest, UnreadableTemplateOrNoCandidateEndsWithAMessageAndCleansUp)
+TEST_F(LetterTest, TheEmbeddedLibraryAloneWritesTheWholeLetter)
 {
-    // The embedded library alone: most templates are not there to be read.
     candidature.typeCandidature = 1;
-    ResultatGeneration result = generator.generer(candidature, profile, document);
-    if (!result.reussie()) {
-        EXPECT_EQ(result.etat, Etat::Echouee);
-        ASSERT_EQ(result.message.size(), 1);
-        EXPECT_TRUE(result.message.first().startsWith(QStringLiteral("Impossible de lire le modèle")));
-        EXPECT_FALSE(QFileInfo::exists(work));
-        EXPECT_FALSE(generator.generationEnCours());
+    const ResultatGeneration result = generator.generer(candidature, profile, document);
+    ASSERT_TRUE(result.reussie()) << result.message.join(u' ').toStdString();
+    ASSERT_EQ(log.chosen.size(), 4);
+    for (auto it = log.chosen.cbegin(); it != log.chosen.cend(); ++it)
+        EXPECT_TRUE(log.candidats.value(it.key()).contains(it.value())) << it.key();
+    // Each body paragraph is its drawn template, expanded: no placeholder
+    // and no gender token is left.
+    const LetterSurface surface(&document);
+    ASSERT_EQ(surface.paragraphCount(), 26);
+    for (const int line : {16, 18, 20, 22}) {
+        const QString paragraph = surface.paragraphText(line);
+        EXPECT_GT(paragraph.size(), 40) << line;
+        EXPECT_FALSE(paragraph.contains(QStringLiteral("___"))) << paragraph.toStdString();
+        EXPECT_FALSE(paragraph.contains(u'[') || paragraph.contains(u'|')) << paragraph.toStdString();
     }
+    EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("Textes")));
+    EXPECT_FALSE(generator.generationEnCours());
+}
 
+TEST_F(LetterTest, NoCandidateEndsWithAMessageAndCleansUp)
+{
     // An index that offers nothing.
     testsupport::writeStandInLibrary(work, kBody);
     testsupport::writeFile(TemplateLibrary::cheminIndex(work, 5),
                            "[GENERAL]\r\nNombreDeTemplates=0\r\n");
-    result = generator.generer(candidature, profile, document);
+    const ResultatGeneration result = generator.generer(candidature, profile, document);
     EXPECT_EQ(result.etat, Etat::Echouee);
     EXPECT_EQ(result.message,
               QStringList{QStringLiteral("Aucun modèle de la bibliothèque ne convient au "
@@ -441,4 +445,222 @@ TEST_F(LetterTest, SameSeedSameLetterAndEachPressReplacesTheLetter)
     ASSERT_TRUE(generate().reussie());
     EXPECT_EQ(document.toPlainText(), first);
     EXPECT_EQ(LetterSurface(&document).paragraphCount(), 26);
+}
+
+// ---------------------------------------------------------------- one at a time
+
+TEST_F(LetterTest, WaitsForTheGenerationHoldingTheWorkFolder)
+{
+    testsupport::writeStandInLibrary(work, kBody);
+    const QString lockPath = WorkFolderLock::cheminVerrou(work);
+    EXPECT_EQ(lockPath, folder.path() + QStringLiteral("PlumoVita.lock"));
+
+    // Another program holds the lock; it ends its generation a few moments
+    // after this one has started waiting.
+    struct Holder : testsupport::ProgressLog
+    {
+        QLockFile *other = nullptr;
+        void traiterMessages() override
+        {
+            ProgressLog::traiterMessages();
+            if (pauses == 5)
+                other->unlock();
+        }
+    } holder;
+    QLockFile other(lockPath);
+    ASSERT_TRUE(other.tryLock(0));
+    holder.other = &other;
+    generator.setProgress(&holder);
+
+    const ResultatGeneration result = generator.generer(candidature, profile, document);
+    ASSERT_TRUE(result.reussie()) << result.message.join(u' ').toStdString();
+    EXPECT_GE(holder.pauses, 5);
+    EXPECT_EQ(holder.chosen.size(), 4);
+    EXPECT_FALSE(QFileInfo::exists(lockPath)); // released once done
+    EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("Textes")));
+}
+
+TEST_F(LetterTest, GivesUpAfterABoundedWaitAndTouchesNothing)
+{
+    testsupport::writeStandInLibrary(work, kBody);
+    QLockFile other(WorkFolderLock::cheminVerrou(work));
+    ASSERT_TRUE(other.tryLock(0));
+    generator.setAttenteVerrou(std::chrono::milliseconds(300));
+
+    document.setPlainText(QStringLiteral("lettre précédente"));
+    const ResultatGeneration result = generator.generer(candidature, profile, document);
+    EXPECT_EQ(result.etat, Etat::Echouee);
+    EXPECT_EQ(result.message,
+              QStringList{QStringLiteral(
+                  "Une autre génération de lettre utilise encore le dossier de travail "
+                  "(verrou « %1PlumoVita.lock ») : l'attente a été abandonnée au bout de 1 s. "
+                  "Attendez qu'elle se termine, puis recommencez.").arg(folder.path())});
+    EXPECT_GT(log.pauses, 0); // the window stayed live meanwhile
+    EXPECT_EQ(log.steps, 0);
+    EXPECT_FALSE(generator.generationEnCours());
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("lettre précédente"));
+    // The other generation's library is left as it is.
+    EXPECT_TRUE(QFileInfo::exists(TemplateLibrary::cheminTemplate(work, 5, QStringLiteral("10"))));
+}
+
+TEST_F(LetterTest, ALockLeftByAProgramThatEndedIsTakenOver)
+{
+    // The lock file of a program that has ended: a real lock file, written
+    // by a process that is gone.
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 deadPid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+
+    const QString sample = folder.path() + QStringLiteral("modele.lock");
+    {
+        QLockFile model(sample);
+        ASSERT_TRUE(model.tryLock(0));
+        QList<QByteArray> lines = testsupport::readFile(sample).split('\n');
+        lines[0] = QByteArray::number(deadPid);
+        testsupport::writeFile(WorkFolderLock::cheminVerrou(work), lines.join('\n'));
+    }
+
+    const ResultatGeneration result = generate();
+    ASSERT_TRUE(result.reussie()) << result.message.join(u' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(WorkFolderLock::cheminVerrou(work)));
+}
+
+TEST_F(LetterTest, TwoWindowsOfOneProgramDoNotWaitOnEachOther)
+{
+    // The second window's press comes while the first one's generation
+    // processes the window's messages: waiting would never end.
+    struct SecondWindow : testsupport::ProgressLog
+    {
+        LetterGenerator *other = nullptr;
+        Candidature candidature;
+        Profile profile;
+        std::optional<ResultatGeneration> result;
+        void progression() override
+        {
+            ProgressLog::progression();
+            if (!result) {
+                QTextDocument otherDocument;
+                result = other->generer(candidature, profile, otherDocument);
+            }
+        }
+    } second;
+    LetterGenerator otherWindow(work);
+    second.other = &otherWindow;
+    second.candidature = candidature;
+    second.profile = profile;
+    generator.setProgress(&second);
+
+    ASSERT_TRUE(generate().reussie());
+    ASSERT_TRUE(second.result);
+    EXPECT_EQ(second.result->etat, Etat::Echouee);
+    EXPECT_EQ(second.result->message,
+              QStringList{QStringLiteral("Une autre lettre est déjà en cours de génération dans "
+                                         "ce programme. Attendez qu'elle soit terminée, puis "
+                                         "recommencez.")});
+    EXPECT_FALSE(otherWindow.generationEnCours());
+}
+
+// ---------------------------------------------------------------- links
+
+// A folder outside the work folder, which a link points to.
+struct LinkTarget
+{
+    TempFolder outside;
+
+    LinkTarget() { testsupport::writeFile(outside.path() + QStringLiteral("garde.txt"), "à garder"); }
+
+    // Left exactly as it was: its one file, unchanged.
+    void expectIntact() const
+    {
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot
+                                                 | QDir::Hidden),
+                  QStringList{QStringLiteral("garde.txt")});
+        EXPECT_EQ(testsupport::readFile(outside.path() + QStringLiteral("garde.txt")),
+                  QByteArray("à garder"));
+    }
+};
+
+QString linkRefusal(const QString &link)
+{
+    return QStringLiteral("Le dossier « %1 » est un lien symbolique : PlumoVita ne suit pas les "
+                          "liens dans son dossier de travail. Supprimez ce lien, puis "
+                          "recommencez.").arg(QDir::cleanPath(link));
+}
+
+TEST_F(LetterTest, LinkedWorkFolderTreeOrParagraphFolderIsRefusedAndLeftAlone)
+{
+    const char *links[] = {"", "Textes", "Textes/Paragraphe2"};
+    for (const char *relative : links) {
+        const QString link = QDir::cleanPath(work + QString::fromLatin1(relative));
+        SCOPED_TRACE(link.toStdString());
+        const LinkTarget target;
+        QDir(work).removeRecursively();
+        QDir().mkpath(QFileInfo(link).absolutePath());
+        ASSERT_TRUE(QFile::link(QDir::cleanPath(target.outside.path()), link));
+
+        document.setPlainText(QStringLiteral("lettre précédente"));
+        const ResultatGeneration result = generator.generer(candidature, profile, document);
+        EXPECT_EQ(result.etat, Etat::Echouee);
+        EXPECT_EQ(result.message, QStringList{linkRefusal(link)});
+        EXPECT_EQ(log.steps, 0); // refused before the extraction
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        target.expectIntact();
+        EXPECT_FALSE(generator.generationEnCours());
+        QFile::remove(link);
+    }
+}
+
+TEST_F(LetterTest, LinkPlantedDuringAGenerationIsRefusedBeforeTheRemoval)
+{
+    // After the last draw, the first paragraph's folder is moved out and a
+    // link to it put in its place; the letter is otherwise complete. Then the
+    // same with a failing generation, whose clean-up meets the link.
+    struct Planter : testsupport::ProgressLog
+    {
+        QString work;
+        QString outside;
+        int atParagraph = 5;
+        void tirage(int paragraphe, const QStringList &candidates, const QString &choisi) override
+        {
+            ProgressLog::tirage(paragraphe, candidates, choisi);
+            if (paragraphe != atParagraph)
+                return;
+            const QString folder = QDir::cleanPath(TemplateLibrary::dossierParagraphe(work, 1));
+            ASSERT_TRUE(QDir().rename(folder, outside + QStringLiteral("Paragraphe1")));
+            ASSERT_TRUE(QFile::link(outside + QStringLiteral("Paragraphe1"), folder));
+        }
+    };
+    const QString link = QDir::cleanPath(TemplateLibrary::dossierParagraphe(work, 1));
+
+    for (const bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "failing generation" : "successful generation");
+        TempFolder outside;
+        Planter planter;
+        planter.work = work;
+        planter.outside = outside.path();
+        planter.atParagraph = failing ? 4 : 5;
+        generator.setProgress(&planter);
+        QDir(work).removeRecursively();
+        testsupport::writeStandInLibrary(work, kBody);
+        if (failing) {
+            testsupport::writeFile(TemplateLibrary::cheminIndex(work, 5),
+                                   "[GENERAL]\r\nNombreDeTemplates=0\r\n");
+        }
+
+        const ResultatGeneration result = generator.generer(candidature, profile, document);
+        EXPECT_EQ(result.etat, Etat::Echouee);
+        QStringList expected{linkRefusal(link)};
+        if (failing) {
+            expected.prepend(QStringLiteral("Aucun modèle de la bibliothèque ne convient au "
+                                            "paragraphe 5 de cette candidature."));
+        }
+        EXPECT_EQ(result.message, expected);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        // The folder the link points to keeps every template.
+        EXPECT_EQ(QDir(outside.path() + QStringLiteral("Paragraphe1")).entryList(QDir::Files).size(),
+                  184);
+        QFile::remove(link);
+    }
 }

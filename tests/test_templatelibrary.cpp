@@ -9,19 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using testsupport::TempFolder;
-
-namespace {
-
-struct StepCounter : GenerationProgress
-{
-    int steps = 0;
-    void progression() override { ++steps; }
-};
-
-} // namespace
 
 TEST(TemplateLibrary, QuotedTemplatesAreEmbeddedWordForWord)
 {
@@ -39,7 +31,7 @@ TEST(TemplateLibrary, QuotedTemplatesAreEmbeddedWordForWord)
 TEST(TemplateLibrary, ExtractionWritesTheTreeAndEnters)
 {
     TempFolder folder;
-    StepCounter counter;
+    testsupport::ProgressLog counter;
     extraireTemplates(folder.path(), &counter);
 
     EXPECT_EQ(counter.steps, TemplateLibrary::kEtapesExtraction);
@@ -68,7 +60,7 @@ TEST(TemplateLibrary, ExistingFilesAreNeverOverwritten)
     extraireTemplates(folder.path());
     EXPECT_EQ(testsupport::readFile(stale), QByteArray("ancien texte\n"));
 
-    StepCounter counter;
+    testsupport::ProgressLog counter;
     extraireRessource(QStringLiteral("5_1"), stale, &counter);
     EXPECT_EQ(testsupport::readFile(stale), QByteArray("ancien texte\n"));
     EXPECT_EQ(counter.steps, 1);
@@ -95,4 +87,40 @@ TEST(TemplateLibrary, RemovalDeletesTheTreeButNothingOutsideIt)
     EXPECT_TRUE(QFileInfo(folder.path()).isDir());
     EXPECT_TRUE(QFileInfo::exists(outside.path() + QStringLiteral("garde.txt")));
     EXPECT_FALSE(supprimerDossier(textes));
+}
+
+TEST(TemplateLibrary, LinkedFoldersAreNeitherWrittenThroughNorEmptied)
+{
+    const char *links[] = {"", "Textes", "Textes/Paragraphe4"};
+    for (const char *relative : links) {
+        SCOPED_TRACE(relative);
+        TempFolder folder;
+        TempFolder outside;
+        testsupport::writeFile(outside.path() + QStringLiteral("garde.txt"), "à garder");
+        const QString work = folder.path() + QStringLiteral("PlumoVita/");
+        const QString link = QDir::cleanPath(work + QString::fromLatin1(relative));
+        QDir().mkpath(QFileInfo(link).absolutePath());
+        ASSERT_TRUE(QFile::link(QDir::cleanPath(outside.path()), link));
+        const QString refusal =
+            QStringLiteral("Le dossier « %1 » est un lien symbolique : PlumoVita ne suit pas les "
+                           "liens dans son dossier de travail. Supprimez ce lien, puis "
+                           "recommencez.").arg(link);
+
+        testsupport::ProgressLog log;
+        for (const auto &operation : std::initializer_list<std::function<void()>>{
+                 [&] { extraireTemplates(work, &log); },
+                 [&] { supprimerTemplates(work); },
+                 [&] { supprimerDossier(link); }}) {
+            try {
+                operation();
+                ADD_FAILURE() << "no error";
+            } catch (const PlumoError &error) {
+                EXPECT_EQ(error.message(), refusal);
+            }
+        }
+        EXPECT_EQ(log.steps, 0);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("garde.txt")});
+    }
 }

@@ -7,6 +7,7 @@
 #include "core/letter/randomdraw.h"
 #include "core/letter/selection.h"
 #include "core/letter/templatelibrary.h"
+#include "core/letter/workfolderlock.h"
 #include "core/profiles/profile.h"
 #include "core/text/plumoerror.h"
 #include "core/text/texthelpers.h"
@@ -54,11 +55,22 @@ ResultatGeneration LetterGenerator::generer(Candidature &c, Profile &p, QTextDoc
     for (QString *field : {&c.societe, &c.nomDestinataire, &p.prenom, &p.nom, &p.ville})
         *field = changerCasse(*field, CaseMode::UpperFirst);
 
+    if (m_workFolder.isEmpty() || QDir::isRelativePath(m_workFolder)) {
+        return {Etat::Echouee, ChampManquant::Aucun,
+                {QStringLiteral("Le dossier de travail « %1 » n'est pas un chemin absolu.")
+                     .arg(m_workFolder)}};
+    }
+
+    // Held from the extraction to the removal of the library: generations
+    // sharing the work folder run one after the other.
+    WorkFolderLock lock(m_workFolder);
     const QString previousDirectory = QDir::currentPath();
     try {
-        if (m_workFolder.isEmpty() || QDir::isRelativePath(m_workFolder))
-            throw PlumoError(QStringLiteral("Le dossier de travail « %1 » n'est pas un chemin absolu.")
-                                 .arg(m_workFolder));
+        lock.acquerir(m_attenteVerrou, [this] {
+            if (m_progress)
+                m_progress->traiterMessages();
+        });
+        refuserLiens(m_workFolder);
         if (!QFileInfo(m_workFolder).isDir() && !QDir().mkdir(m_workFolder)) {
             throw PlumoError(QStringLiteral("Impossible de créer le dossier de travail « %1 ».")
                                  .arg(m_workFolder));
@@ -67,14 +79,21 @@ ResultatGeneration LetterGenerator::generer(Candidature &c, Profile &p, QTextDoc
                           m_source ? *m_source : EmbeddedTemplates::instance());
         ecrireLettre(c, p, document);
     } catch (const PlumoError &error) {
-        // Nothing of the failed generation is left behind on disk: the
-        // library goes, then the work folder if nothing else is in it.
         QDir::setCurrent(previousDirectory);
-        if (!m_workFolder.isEmpty() && !QDir::isRelativePath(m_workFolder)) {
-            supprimerDossier(TemplateLibrary::dossierTextes(m_workFolder));
-            QDir().rmdir(m_workFolder);
+        QStringList message{error.message()};
+        // Nothing of the failed generation is left behind on disk: the
+        // library goes, then the work folder if nothing else is in it. A run
+        // that never got the lock touches nothing: the folder is another's.
+        if (lock.tenu()) {
+            try {
+                supprimerTemplates(m_workFolder);
+                QDir().rmdir(m_workFolder);
+            } catch (const PlumoError &cleanup) {
+                if (cleanup.message() != error.message())
+                    message << cleanup.message();
+            }
         }
-        return {Etat::Echouee, ChampManquant::Aucun, {error.message()}};
+        return {Etat::Echouee, ChampManquant::Aucun, message};
     }
     return {};
 }
@@ -108,7 +127,7 @@ void LetterGenerator::ecrireLettre(Candidature &c, const Profile &p, QTextDocume
     }
     layout.endBody();
 
-    supprimerDossier(TemplateLibrary::dossierTextes(m_workFolder));
+    supprimerTemplates(m_workFolder);
 
     layout.writeSignature(c, p);
     layout.finish();

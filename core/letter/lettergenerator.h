@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/letter/candidaturechecks.h"
+#include "core/letter/workfolderlock.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 class GenerationProgress;
@@ -41,11 +43,16 @@ public:
     void setTemplateSource(const TemplateSource *source) { m_source = source; }
     // The date the letter carries; today when not set.
     void setDate(const QDate &date) { m_date = date; }
+    // How long to wait for another generation using the same work folder.
+    void setAttenteVerrou(std::chrono::milliseconds attente) { m_attenteVerrou = attente; }
 
     // Checks the request, then writes the whole letter into the document.
     // Fills the markers and normalises the company, recipient and sender
     // names in place, as the user then sees them. Nothing is written into
-    // the document when a check fails.
+    // the document when a check fails. The work folder's lock is held from
+    // the extraction of the library to its removal; a work folder, Textes
+    // tree or paragraph folder that is a symbolic link ends the generation
+    // with a message and is left as it is.
     ResultatGeneration generer(Candidature &candidature, Profile &profile, QTextDocument &document);
 
     bool generationEnCours() const { return m_enCours; }
@@ -60,6 +67,7 @@ private:
     const TemplateSource *m_source = nullptr;
     std::optional<unsigned long long> m_seed;
     QDate m_date;
+    std::chrono::milliseconds m_attenteVerrou = WorkFolderLock::kAttenteParDefaut;
     bool m_enCours = false;
     QString m_objetLettre;
 };

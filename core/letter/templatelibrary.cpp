@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QResource>
 
+#include <sys/stat.h>
+
 static void initialiserRessources()
 {
     // The resources live in a static library: register them explicitly.
@@ -67,8 +69,31 @@ const EmbeddedTemplates &EmbeddedTemplates::instance()
 
 namespace {
 
+// The path without its final "/": lstat() of "lien/" would follow the link.
+QByteArray nativeWithoutSlash(const QString &path)
+{
+    return QFile::encodeName(QDir::cleanPath(path));
+}
+
+bool estLienSymbolique(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(nativeWithoutSlash(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+void refuserLien(const QString &path)
+{
+    if (estLienSymbolique(path)) {
+        throw PlumoError(QStringLiteral(
+            "Le dossier « %1 » est un lien symbolique : PlumoVita ne suit pas les liens dans son "
+            "dossier de travail. Supprimez ce lien, puis recommencez.")
+                             .arg(QDir::cleanPath(path)));
+    }
+}
+
 void creerDossier(const QString &path)
 {
+    refuserLien(path);
     if (QFileInfo(path).isDir())
         return;
     if (!QDir().mkdir(path))
@@ -76,6 +101,15 @@ void creerDossier(const QString &path)
 }
 
 } // namespace
+
+void refuserLiens(const QString &folder)
+{
+    using namespace TemplateLibrary;
+    refuserLien(folder);
+    refuserLien(dossierTextes(folder));
+    for (const Paragraph &p : kParagraphes)
+        refuserLien(dossierParagraphe(folder, p.numero));
+}
 
 void extraireRessource(const QString &nom, const QString &fichier, GenerationProgress *progress,
                        const TemplateSource &source)
@@ -97,6 +131,7 @@ void extraireTemplates(const QString &folder, GenerationProgress *progress,
                        const TemplateSource &source)
 {
     using namespace TemplateLibrary;
+    refuserLiens(folder);
     creerDossier(dossierTextes(folder));
     for (const Paragraph &p : kParagraphes)
         extraireRessource(QStringLiteral("Paragraphe%1").arg(p.numero), cheminIndex(folder, p.numero),
@@ -114,6 +149,15 @@ void extraireTemplates(const QString &folder, GenerationProgress *progress,
 
 bool supprimerDossier(const QString &chemin)
 {
+    // QDir::removeRecursively() does not follow the links it meets inside the
+    // tree, but on a path that is itself a link it empties the target.
+    refuserLien(chemin);
     QDir dir(chemin);
     return dir.exists() && dir.removeRecursively();
+}
+
+bool supprimerTemplates(const QString &folder)
+{
+    refuserLiens(folder);
+    return supprimerDossier(TemplateLibrary::dossierTextes(folder));
 }

@@ -55,9 +55,15 @@ public:
     static const EmbeddedTemplates &instance();
 };
 
+// Throws PlumoError, with a message for the user, when folder (the work
+// folder), its Textes tree or one of the paragraph folders is a symbolic
+// link: the library is never written through a link nor removed through one,
+// which would empty the folder it points to.
+void refuserLiens(const QString &folder);
+
 // Writes the whole tree under folder (ending with "/") and makes folder the
 // current directory. Existing files are left as they are. Throws PlumoError
-// when a folder of the tree cannot be created.
+// when a folder of the tree is a symbolic link or cannot be created.
 void extraireTemplates(const QString &folder, GenerationProgress *progress = nullptr,
                        const TemplateSource &source = EmbeddedTemplates::instance());
 
@@ -67,6 +73,12 @@ void extraireRessource(const QString &nom, const QString &fichier,
                        GenerationProgress *progress = nullptr,
                        const TemplateSource &source = EmbeddedTemplates::instance());
 
-// Deletes a folder and everything in it, never following a symbolic link out
-// of the tree. True on success.
+// Deletes a folder and everything in it. A symbolic link inside is removed,
+// never followed. True on success; false when there is no such folder or
+// something in it could not be removed. Throws PlumoError, touching nothing,
+// when the path itself is a symbolic link.
 bool supprimerDossier(const QString &chemin);
+
+// Deletes the Textes tree under folder (ending with "/") after refuserLiens:
+// nothing is touched when a folder of the tree is a link. True on success.
+bool supprimerTemplates(const QString &folder);
