@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 TEST(FreeTextEdit, EnterDoesNotBreakTheLine)
@@ -34,6 +36,12 @@ struct Capping
     int inserted; // characters pasted at the start
 };
 
+// Names the case in the test's output.
+void PrintTo(const Capping &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class FreeTextEditCap : public ::testing::TestWithParam<Capping>
 {
 };
@@ -54,7 +62,8 @@ TEST_P(FreeTextEditCap, KeepsAtMost2047Characters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, FreeTextEditCap,
-                         ::testing::Values(Capping{"Fits", 2000, 47}, Capping{"OneTooMany", 2000, 48},
+                         ::testing::Values(Capping{"Fits", 2000, 47},
+                                           Capping{"OneTooMany", 2000, 48},
                                            Capping{"FullField", 2047, 5},
                                            Capping{"LongPaste", 10, 5000},
                                            Capping{"LongSetText", 3000, 0}),

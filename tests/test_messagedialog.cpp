@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 QString q(const char *utf8)
@@ -31,6 +33,12 @@ struct Figures
     int buttonsTop;
     int outerHeight;
 };
+
+// Names the case in the test's output.
+void PrintTo(const Figures &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class MessageDialogFigures : public ::testing::TestWithParam<Figures>
 {
@@ -68,7 +76,8 @@ TEST_P(MessageDialogFigures, FollowTheLines)
     EXPECT_EQ(dialog.yesButton()->geometry(), QRect(okLeft - 64, f.buttonsTop, 89, 33));
     EXPECT_EQ(dialog.noButton()->geometry(), QRect(okLeft + 56, f.buttonsTop, 105, 33));
 
-    EXPECT_EQ(dialog.windowTitle(), f.question ? QStringLiteral("Attention") : QStringLiteral("Information"));
+    EXPECT_EQ(dialog.windowTitle(),
+              f.question ? QStringLiteral("Attention") : QStringLiteral("Information"));
     EXPECT_EQ(dialog.okButton()->isVisibleTo(&dialog), !f.question);
     EXPECT_EQ(dialog.yesButton()->isVisibleTo(&dialog), f.question);
     EXPECT_EQ(dialog.noButton()->isVisibleTo(&dialog), f.question);
@@ -84,14 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
         Figures{"OneLongLine", kLong, {}, {}, false, 84, 116, 200},
         Figures{"TwoLines", q("Vous devez tout d'abord sélectionner"),
                 q("une expérience en adéquation avec le poste."), {}, false, 108, 140, 224},
-        Figures{"ThirdLineWithoutSecond", q("Première"), {}, q("Troisième"), false, 132, 164, 248},
+        Figures{"ThirdLineWithoutSecond", q("Première"), {}, q("Troisième"), false, 132, 164,
+                248},
         Figures{"ThreeLines", q("Les champs ont été remplis avec des données d'exemple."),
                 q("Pour générer une lettre de motivation, sauvegardez ce profil"),
                 q("puis cliquez sur \"Générer ma lettre\" sur la page principale."), false, 132,
                 164, 248},
         Figures{"QuestionOneLine", q("Continuer ?"), {}, {}, true, 84, 116, 200},
         Figures{"QuestionLongLines", kLong, kLong + kLong.left(9), q("x"), true, 132, 164, 248}),
-    [](const ::testing::TestParamInfo<Figures> &testInfo) { return std::string(testInfo.param.name); });
+    [](const ::testing::TestParamInfo<Figures> &testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST(MessageDialog, ShortLineGivesTheSmallestWindow)
 {
@@ -152,6 +164,12 @@ struct Answer
     int button; // 0 Yes, 1 No, 2 OK, 3 title-bar close
     bool result;
 };
+
+// Names the case in the test's output.
+void PrintTo(const Answer &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class MessageDialogAnswers : public ::testing::TestWithParam<Answer>
 {

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using uitestsupport::RecordingMessages;
@@ -227,9 +229,23 @@ TEST_F(ProfileEditorTest, EveryTextIsCappedAtWhatTheSettingsFileReadsBack)
 
 struct Required
 {
+    const char *name;
     const char *caption;
     QWidget *(*field)(const ProfileEditor &);
 };
+
+// One of the editor's fields, by its getter.
+template <auto getter>
+QWidget *fieldOf(const ProfileEditor &editor)
+{
+    return (editor.*getter)();
+}
+
+// Names the case in the test's output.
+void PrintTo(const Required &c, std::ostream *os)
+{
+    *os << c.caption;
+}
 
 class ProfileEditorRequired : public ProfileEditorTest,
                               public ::testing::WithParamInterface<Required>
@@ -271,15 +287,18 @@ TEST_P(ProfileEditorRequired, EmptyFieldIsPointedOutAndNothingIsWritten)
 INSTANTIATE_TEST_SUITE_P(
     Fields, ProfileEditorRequired,
     ::testing::Values(
-        Required{"Nom du profil :", [](const ProfileEditor &e) -> QWidget * { return e.profileNameEdit(); }},
-        Required{"Prénom:", [](const ProfileEditor &e) -> QWidget * { return e.prenomEdit(); }},
-        Required{"Nom:", [](const ProfileEditor &e) -> QWidget * { return e.nomEdit(); }},
-        Required{"Adresse:", [](const ProfileEditor &e) -> QWidget * { return e.adresseEdit(); }},
-        Required{"Code postal:", [](const ProfileEditor &e) -> QWidget * { return e.codePostalEdit(); }},
-        Required{"Ville:", [](const ProfileEditor &e) -> QWidget * { return e.villeEdit(); }},
-        Required{"Tél:", [](const ProfileEditor &e) -> QWidget * { return e.telephoneEdit(); }},
-        Required{"Je suis actuellement ...",
-                 [](const ProfileEditor &e) -> QWidget * { return e.profilActuelEdit(); }}));
+        Required{"ProfileName", "Nom du profil :", fieldOf<&ProfileEditor::profileNameEdit>},
+        Required{"Prenom", "Prénom:", fieldOf<&ProfileEditor::prenomEdit>},
+        Required{"Nom", "Nom:", fieldOf<&ProfileEditor::nomEdit>},
+        Required{"Adresse", "Adresse:", fieldOf<&ProfileEditor::adresseEdit>},
+        Required{"CodePostal", "Code postal:", fieldOf<&ProfileEditor::codePostalEdit>},
+        Required{"Ville", "Ville:", fieldOf<&ProfileEditor::villeEdit>},
+        Required{"Telephone", "Tél:", fieldOf<&ProfileEditor::telephoneEdit>},
+        Required{"ProfilActuel", "Je suis actuellement ...",
+                 fieldOf<&ProfileEditor::profilActuelEdit>}),
+    [](const ::testing::TestParamInfo<Required> &testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST_F(ProfileEditorTest, OnlyTheFirstMissingFieldIsPointedOut)
 {
@@ -310,6 +329,12 @@ struct Passing
     void (*change)(ProfileEditor &);
 };
 
+// Names the case in the test's output.
+void PrintTo(const Passing &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ProfileEditorPasses : public ProfileEditorTest, public ::testing::WithParamInterface<Passing>
 {
 };
@@ -328,7 +353,8 @@ TEST_P(ProfileEditorPasses, SaveGoesThrough)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProfileEditorPasses,
     ::testing::Values(
-        Passing{"BlanksCountAsText", [](ProfileEditor &e) { e.prenomEdit()->setText(QStringLiteral("   ")); }},
+        Passing{"BlanksCountAsText",
+                [](ProfileEditor &e) { e.prenomEdit()->setText(QStringLiteral("   ")); }},
         Passing{"EmptyMail", [](ProfileEditor &e) { e.mailEdit()->clear(); }},
         Passing{"OnlyTheLastExperience",
                 [](ProfileEditor &e) {
@@ -336,7 +362,9 @@ INSTANTIATE_TEST_SUITE_P(
                         memo->clear();
                     e.experienceEdits()[6]->setText(QStringLiteral("je tiens la caisse"));
                 }}),
-    [](const ::testing::TestParamInfo<Passing> &testInfo) { return std::string(testInfo.param.name); });
+    [](const ::testing::TestParamInfo<Passing> &testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 // Create, modify and rename a profile, with the settings file checked after
 // each step.

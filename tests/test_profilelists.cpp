@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 TEST(ProfileLists, YearsRunFrom2007ToFiveYearsFromNow)
@@ -21,6 +23,12 @@ struct NextMonth
     int mois;
     int annee;
 };
+
+// Names the case in the test's output.
+void PrintTo(const NextMonth &c, std::ostream *os)
+{
+    *os << c.today.toString(Qt::ISODate).toStdString();
+}
 
 class Availability : public ::testing::TestWithParam<NextMonth>
 {

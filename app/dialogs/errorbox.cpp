@@ -37,7 +37,8 @@ bool guard(QWidget *parent, const std::function<void()> &action)
     } catch (const PlumoError &error) {
         show(parent, error.message());
     } catch (const std::exception &error) {
-        show(parent, QStringLiteral("Erreur inattendue : %1").arg(QString::fromLocal8Bit(error.what())));
+        show(parent,
+             QStringLiteral("Erreur inattendue : %1").arg(QString::fromLocal8Bit(error.what())));
     }
     return false;
 }

@@ -168,7 +168,8 @@ void ProfileEditor::buildTopStrip()
     m_sample = makePictureButton("tools-wizard",
                                  QStringLiteral("Entrer automatiquement des valeurs exemples"),
                                  this, kSampleButton, "sampleButton");
-    m_profileNameLabel = makeLabel(QStringLiteral("Nom du profil :"), this, kProfileNameLabel, true);
+    m_profileNameLabel =
+        makeLabel(QStringLiteral("Nom du profil :"), this, kProfileNameLabel, true);
     m_profileName = makeLineEdit(this, kProfileNameEdit, "profileNameEdit");
     QFont bold = m_profileName->font();
     bold.setBold(true);
@@ -234,9 +235,9 @@ void ProfileEditor::buildPersonalPanel()
                        "anneeList");
     m_labels.insert(m_mois, dispo);
     m_labels.insert(m_annee, dispo);
-    m_labels.insert(m_typeMission = makeList(ProfileLists::typesMission(), panel,
-                                             QRect(kWideFieldLeft, 288, kWideFieldWidth, kRowHeight),
-                                             "typeMissionList"),
+    m_labels.insert(m_typeMission = makeList(
+                        ProfileLists::typesMission(), panel,
+                        QRect(kWideFieldLeft, 288, kWideFieldWidth, kRowHeight), "typeMissionList"),
                     makeLabel(QStringLiteral("Je recherche:"), panel,
                               QRect(kLabelLeft, 288, captionWidth, kRowHeight)));
 
@@ -246,8 +247,9 @@ void ProfileEditor::buildPersonalPanel()
                                     QRect(width - 12 - kExamplesButtonSize, 311,
                                           kExamplesButtonSize, kExamplesButtonSize),
                                     "profilActuelExamplesButton");
-    m_profilActuel = makeMemo(panel, QRect(kLabelLeft, 338, width - 2 * kLabelLeft, memoHeight(this)),
-                              "profilActuelEdit");
+    m_profilActuel =
+        makeMemo(panel, QRect(kLabelLeft, 338, width - 2 * kLabelLeft, memoHeight(this)),
+                 "profilActuelEdit");
     m_labels.insert(m_profilActuel, m_profilActuelLabel);
 }
 
@@ -415,7 +417,8 @@ bool ProfileEditor::warningSiLabelVide(QWidget *field, QLabel *label)
     if (!text.isEmpty())
         return false;
     pointOut(label, field,
-             QStringLiteral("Vous devez remplir le champ \"") + label->text() + QStringLiteral("\"."));
+             QStringLiteral("Vous devez remplir le champ \"") + label->text() +
+                 QStringLiteral("\"."));
     return true;
 }
 
