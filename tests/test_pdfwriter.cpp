@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -200,9 +201,16 @@ TEST_F(PdfWriterTest, ThePictureBreaksItsLinesAsTheLetterAtOneHundredPercent)
 TEST_F(PdfWriterTest, LeavesTheLetterAsItWas)
 {
     const auto lettre = outputsupport::lettreEssai();
+    // A size between two whole points stays as it is.
+    QTextCursor curseur(lettre.get());
+    curseur.movePosition(QTextCursor::End);
+    QTextCharFormat demiPoint;
+    demiPoint.setFontPointSize(10.5);
+    curseur.insertText(QStringLiteral(" demi"), demiPoint);
     const QString avant = lettre->toHtml();
     exporter(*lettre);
     EXPECT_EQ(lettre->toHtml(), avant);
+    EXPECT_TRUE(avant.contains(QStringLiteral("font-size:10.5pt")));
 }
 
 TEST_F(PdfWriterTest, AnEmptyLetterGivesAnEmptyPicture)
