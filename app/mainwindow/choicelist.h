@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QComboBox>
+
+// A pick-only drop-down list whose closed box shows the chosen text centred.
+// A list that widens its drop-down (AdjustDropDownWidth) opens it as wide as
+// its longest item needs; the others open at the box's width.
+class ChoiceList : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    // Every list of the main window shows 8 rows at once.
+    static constexpr int kVisibleRows = 8;
+
+    explicit ChoiceList(QWidget *parent = nullptr);
+
+    void setWidensDropDown(bool widens) { m_widensDropDown = widens; }
+    bool widensDropDown() const { return m_widensDropDown; }
+
+    // The width the drop-down part opens at when it widens: the box's width,
+    // or each item's text width + 8 (+ a scroll bar when the list holds more
+    // items than it shows at once), whichever is largest.
+    int adjustedDropDownWidth() const;
+
+    // The width the drop-down part opened at, the last time it opened.
+    int lastDropDownWidth() const { return m_lastDropDownWidth; }
+
+    void showPopup() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_widensDropDown = false;
+    int m_lastDropDownWidth = 0;
+};

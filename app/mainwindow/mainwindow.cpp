@@ -1,0 +1,510 @@
+#include "app/mainwindow/mainwindow.h"
+
+#include "app/dialogs/errorbox.h"
+#include "app/dialogs/messagedialog.h"
+#include "app/mainwindow/candidaturepanel.h"
+#include "app/mainwindow/choicelist.h"
+#include "app/mainwindow/lettertoolbar.h"
+#include "app/mainwindow/themeicon.h"
+#include "app/profiles/profileeditor.h"
+#include "app/widgets/labelflasher.h"
+#include "core/letter/candidature.h"
+#include "core/letter/candidaturechecks.h"
+#include "core/letter/generationprogress.h"
+#include "core/profiles/profilestore.h"
+#include "core/text/privatefolder.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+const QString MainWindow::kCaption =
+    QStringLiteral("PlumoVita - une lettre de motivation personnalisée en quelques clics");
+const QString MainWindow::kGeneratePrompt = QStringLiteral("Etape 3  -  Générer ma lettre");
+const QString MainWindow::kRegeneratePrompt = QStringLiteral("Regénérer une lettre différente");
+const QString MainWindow::kExampleProfile = QStringLiteral("Profil Exemple");
+
+namespace {
+
+
+// Moves the gauge at every step of a generation and keeps the window live.
+class WindowProgress : public GenerationProgress
+{
+public:
+    explicit WindowProgress(QProgressBar *bar) : m_bar(bar) {}
+
+    void progression() override
+    {
+        if (m_bar->value() < m_bar->maximum())
+            m_bar->setValue(m_bar->value() + 1);
+        QCoreApplication::processEvents();
+    }
+
+    void traiterMessages() override { QCoreApplication::processEvents(); }
+
+private:
+    QProgressBar *m_bar;
+};
+
+} // namespace
+
+// The window's blocks: light panels with a thin border on the grey-blue
+// background.
+void stylePanel(QFrame *panel)
+{
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QColor(238, 242, 243));
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+}
+
+QFont tahoma(int points, bool bold)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize((points * 96 + 36) / 72);
+    font.setBold(bold);
+    return font;
+}
+
+namespace {
+
+void setBold(QLabel *label, bool bold)
+{
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
+}
+
+} // namespace
+
+MainWindow::MainWindow(ProfileStore &store, MessageDialog &messages, QWidget *parent)
+    : QWidget(parent),
+      m_store(store),
+      m_messages(messages),
+      m_generator(QString())
+{
+    setWindowTitle(kCaption);
+    setFont(tahoma(9));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(224, 230, 232));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    // Created off every screen: the start-up timer shows it, centred.
+    move(kParkedLeft, 0);
+
+    // The private work folder; when it cannot be had now, the first
+    // generation asks again and says why.
+    try {
+        m_generator = LetterGenerator(dossierTemp() + QStringLiteral("PlumoVita/"));
+    } catch (const std::exception &) {
+    }
+
+    m_flasher = new LabelFlasher(this);
+    buildIntroPanel();
+    m_candidaturePanel = new CandidaturePanel(this);
+    buildStepThreePanel();
+    buildLetterPanel();
+    connectProfileControls();
+
+    // The step-3 prompt rests bold whatever label flashes.
+    connect(m_flasher, &LabelFlasher::blinked, this, &MainWindow::setStepThreeBold);
+    connect(m_flasher, &LabelFlasher::stopped, this, &MainWindow::setStepThreeBold);
+
+    ErrorBox::guard(this, [this] { listProfiles(); });
+
+    // Size by the screen; top centred on the work area.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize outer = screen ? sizeForScreen(screen->size()) : kInitialSize;
+    setOuterSize(outer);
+    const int workAreaHeight = screen ? screen->availableGeometry().height() : outer.height();
+    move(kParkedLeft, (workAreaHeight - outer.height()) / 2);
+
+    m_profileEditor = new ProfileEditor(m_store, m_messages);
+    connect(m_profileEditor, &ProfileEditor::closed, this, [this] {
+        ErrorBox::guard(this, [this] { profileEditorClosed(); });
+    });
+
+    m_startupTimer = new QTimer(this);
+    m_startupTimer->setInterval(kStartupDelay);
+    connect(m_startupTimer, &QTimer::timeout, this, &MainWindow::firstDisplay);
+    m_startupTimer->start();
+}
+
+MainWindow::~MainWindow()
+{
+    delete m_profileEditor;
+}
+
+QSize MainWindow::sizeForScreen(const QSize &screen)
+{
+    const int width = screen.width() >= 820 ? 912 : 800;
+    const int height = screen.height() < 620 ? 569 : screen.height() < 780 ? 680 : 720;
+    return {width, height};
+}
+
+void MainWindow::buildIntroPanel()
+{
+    m_introPanel = new QFrame(this);
+    stylePanel(m_introPanel);
+    m_introPanel->setObjectName(QStringLiteral("introPanel"));
+    m_introPanel->setGeometry(16, 16, 338, 49);
+    m_introLabel = new QLabel(
+        QStringLiteral("Pour générer automatiquement votre lettre de motivation, veuillez suivre les "
+                       "étapes ci-dessous."),
+        m_introPanel);
+    m_introLabel->setFont(tahoma(8, true));
+    m_introLabel->setAlignment(Qt::AlignCenter);
+    m_introLabel->setWordWrap(true);
+}
+
+void MainWindow::buildStepThreePanel()
+{
+    m_stepThreePanel = new QFrame(this);
+    stylePanel(m_stepThreePanel);
+    m_stepThreePanel->setObjectName(QStringLiteral("stepThreePanel"));
+    m_stepThreePanel->resize(338, 89);
+
+    m_stepThreeLabel = new QLabel(kGeneratePrompt, m_stepThreePanel);
+    m_stepThreeLabel->setFont(tahoma(10, true));
+    m_stepThreeLabel->setAlignment(Qt::AlignCenter);
+    QPalette palette = m_stepThreeLabel->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    m_stepThreeLabel->setPalette(palette);
+    m_stepThreeLabel->setGeometry(2, 36, 249, 16);
+
+    m_generateButton = new QPushButton(m_stepThreePanel);
+    m_generateButton->setToolTip(QStringLiteral("Générer la lettre de motivation"));
+    m_generateButton->setIcon(themeIcon({"document-new", "tools-wizard", "mail-message-new"}));
+    m_generateButton->setIconSize(QSize(48, 48));
+    m_generateButton->setGeometry(249, 11, 64, 64);
+    connect(m_generateButton, &QPushButton::clicked, this, &MainWindow::generate);
+}
+
+void MainWindow::buildLetterPanel()
+{
+    m_letterPanel = new QFrame(this);
+    stylePanel(m_letterPanel);
+    m_letterPanel->setObjectName(QStringLiteral("letterPanel"));
+    auto *layout = new QVBoxLayout(m_letterPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_toolBar = new LetterToolBar(m_letterPanel);
+    layout->addWidget(m_toolBar);
+    connect(m_toolBar->quitButton(), &QToolButton::clicked, this, &MainWindow::quit);
+
+    m_progressBar = new QProgressBar(m_letterPanel);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setFixedHeight(26);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->hide();
+    layout->addWidget(m_progressBar);
+
+    // The letter is laid out at a fixed width, so that its line breaks are
+    // those of the page whatever the window's width.
+    m_letterEditor = new QTextEdit(m_letterPanel);
+    m_letterEditor->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    m_letterEditor->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    m_letterEditor->setLineWrapColumnOrWidth(kLetterWidth);
+    m_letterEditor->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(m_letterEditor, 1);
+}
+
+void MainWindow::connectProfileControls()
+{
+    CandidaturePanel *panel = m_candidaturePanel;
+    connect(panel->profileList(), &QComboBox::currentIndexChanged, this, [this] {
+        ErrorBox::guard(this, [this] { chooseProfile(); });
+    });
+    connect(panel->newProfileButton(), &QPushButton::clicked, this, &MainWindow::newProfile);
+    connect(panel->modifyProfileButton(), &QPushButton::clicked, this, &MainWindow::modifyProfile);
+    connect(panel->deleteProfileButton(), &QPushButton::clicked, this, [this] {
+        ErrorBox::guard(this, [this] { deleteProfile(); });
+    });
+    connect(panel, &CandidaturePanel::stepThreePromptReset, this,
+            [this] { setStepThreePrompt(kGeneratePrompt); });
+}
+
+QSize MainWindow::frameExtra() const
+{
+    return frameGeometry().size() - geometry().size();
+}
+
+QSize MainWindow::outerSize() const
+{
+    return size() + frameExtra();
+}
+
+void MainWindow::setOuterSize(const QSize &outer)
+{
+    const QSize extra = frameExtra();
+    setMinimumSize(kMinimumSize - extra);
+    resize(outer - extra);
+}
+
+int MainWindow::centredLeft() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int workAreaWidth = screen ? screen->availableGeometry().width() : 0;
+    return (workAreaWidth - outerSize().width()) / 2;
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void MainWindow::layOut()
+{
+    const QSize outer = outerSize();
+    const int w = outer.width();
+    const int h = outer.height();
+
+    m_letterPanel->resize(m_letterPanel->width(), h - 64);
+
+    const bool tall = h >= 590;
+    const int leftTop = tall ? 80 : 80 - (592 - h) / 2;
+    const int leftHeight = tall ? h - 232 : CandidaturePanel::kDesignHeight;
+    const int stepThreeTop = tall ? h - 137 : h - 136;
+
+    const int letterWidth = w >= 1112 ? 720 : w - 392;
+    m_letterPanel->setGeometry(m_letterPanel->x(), 16, letterWidth, h - 64);
+    // The editor spans the letter panel inside its border.
+    m_zoomPercent = m_letterPanel->contentsRect().width() * 100 / kLetterWidth;
+    m_letterPanel->move(w >= 1112 ? w - 744 : w - letterWidth - 24, 16);
+
+    const int gw = w - letterWidth - 54;
+    m_candidaturePanel->move(16, leftTop);
+    m_candidaturePanel->layOut(gw, leftHeight);
+
+    m_stepThreePanel->setGeometry(16, stepThreeTop, gw, 89);
+    m_introPanel->setGeometry(16, 16, gw, 49);
+    m_introLabel->setGeometry(8, 49 - 8 - 31, gw - 16, 31);
+
+    m_generateButton->move(gw - 89, 11);
+    m_stepThreeLabel->setGeometry(2, 36, gw - 89, 16);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        ErrorBox::guard(this, [this] { chooseProfile(); });
+}
+
+void MainWindow::firstDisplay()
+{
+    m_startupTimer->stop();
+    if (m_candidaturePanel->profileList()->count() > 0) {
+        show();
+        // Once shown, the frame is known: the outer size is the one chosen.
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (screen && frameExtra() != QSize())
+            setOuterSize(sizeForScreen(screen->size()));
+        move(centredLeft(), y());
+        return;
+    }
+    // No profile yet: the candidate describes himself or herself first.
+    hide();
+    m_profileEditor->show();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_quitting) {
+        // The window closes even when the settings file cannot be written:
+        // the error box says so first.
+        ErrorBox::guard(this, [this] {
+            m_store.ecrireDernierProfile(m_candidaturePanel->profileList()->currentText());
+        });
+    }
+    QWidget::closeEvent(event);
+}
+
+void MainWindow::quit()
+{
+    // Ends the program without recording the last profile used.
+    m_quitting = true;
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::setStepThreePrompt(const QString &caption)
+{
+    m_stepThreeLabel->setText(caption);
+}
+
+void MainWindow::setStepThreeBold()
+{
+    setBold(m_stepThreeLabel, true);
+}
+
+void MainWindow::flash(QLabel *label)
+{
+    m_flasher->flash(label);
+}
+
+void MainWindow::listProfiles()
+{
+    ChoiceList *list = m_candidaturePanel->profileList();
+    const ListeProfiles profiles = m_store.listerProfiles();
+    const QSignalBlocker blocker(list);
+    list->clear();
+    list->addItems(profiles.noms);
+    list->setCurrentIndex(profiles.selection);
+}
+
+void MainWindow::chooseProfile()
+{
+    setStepThreePrompt(kGeneratePrompt);
+    ChoiceList *list = m_candidaturePanel->profileList();
+    const QString name = list->currentText();
+
+    Profile profile = m_profileEditor->profile();
+    m_store.chargerProfile(name, profile);
+    m_profileEditor->setProfile(profile);
+
+    const bool selected = list->currentIndex() >= 0;
+    m_candidaturePanel->modifyProfileButton()->setEnabled(selected);
+    m_candidaturePanel->deleteProfileButton()->setEnabled(selected);
+    m_candidaturePanel->setExperiences(selected ? listeExperiences(profile) : QStringList(),
+                                       selected);
+
+    if (name == kExampleProfile) {
+        m_candidaturePanel->preFillExample();
+        flash(m_stepThreeLabel);
+    }
+}
+
+void MainWindow::newProfile()
+{
+    setStepThreePrompt(kGeneratePrompt);
+    m_profileEditor->clearForNewProfile();
+    setEnabled(false);
+    m_profileEditor->show();
+}
+
+void MainWindow::modifyProfile()
+{
+    setEnabled(false);
+    m_profileEditor->show();
+}
+
+void MainWindow::deleteProfile()
+{
+    m_store.supprimerProfile(m_candidaturePanel->profileList()->currentText());
+    listProfiles();
+    chooseProfile();
+}
+
+void MainWindow::profileEditorClosed()
+{
+    setStepThreeBold();
+    listProfiles();
+    chooseProfile();
+    // Still parked off-screen on a first run: bring it onto the desktop.
+    if (x() > 1600)
+        move(centredLeft(), y());
+    setEnabled(true);
+    show();
+}
+
+void MainWindow::generate()
+{
+    setStepThreeBold();
+    // A press while a letter is being written does nothing more.
+    if (m_generator.generationEnCours())
+        return;
+    ErrorBox::guard(this, [this] { runGeneration(); });
+}
+
+QString MainWindow::workFolder()
+{
+    if (m_generator.workFolder().isEmpty()) {
+        // Asking again says why the private folder cannot be had.
+        LetterGenerator generator(dossierTemp() + QStringLiteral("PlumoVita/"));
+        m_generator = generator;
+    }
+    return m_generator.workFolder();
+}
+
+void MainWindow::runGeneration()
+{
+    CandidaturePanel *panel = m_candidaturePanel;
+    Candidature candidature = panel->candidature();
+    Profile profile = m_profileEditor->profile();
+
+    // The checks run first, so that the gauge shows only for a letter that
+    // will be written.
+    Candidature checked = candidature;
+    remplirMarqueurs(checked);
+    const bool complete = verifierCandidature(checked) == ChampManquant::Aucun;
+    if (complete) {
+        workFolder();
+        m_progressBar->setValue(0);
+        m_progressBar->show();
+        m_zoomPercent = m_letterEditor->width() * 100 / kLetterWidth;
+        m_letterEditor->setFocus();
+    }
+
+    WindowProgress progress(m_progressBar);
+    m_generator.setProgress(&progress);
+    const ResultatGeneration result =
+        m_generator.generer(candidature, profile, *m_letterEditor->document());
+    m_generator.setProgress(nullptr);
+    m_progressBar->hide();
+
+    // What the generation wrote into the request and the profile shows where
+    // the user typed it.
+    panel->showWrittenBack(candidature);
+    if (!(profile == m_profileEditor->profile()))
+        m_profileEditor->setProfile(profile);
+
+    switch (result.etat) {
+    case ResultatGeneration::Etat::Reussie: {
+        QTextCursor start(m_letterEditor->document());
+        start.movePosition(QTextCursor::Start);
+        m_letterEditor->setTextCursor(start);
+        m_letterEditor->ensureCursorVisible();
+        setStepThreePrompt(kRegeneratePrompt);
+        break;
+    }
+    case ResultatGeneration::Etat::Incomplete: {
+        struct Missing
+        {
+            QLabel *label;
+            QWidget *input;
+        };
+        Missing missing{panel->experiencesLabel(), panel->experience1List()};
+        switch (result.champ) {
+        case ChampManquant::Societe: missing = {panel->companyLabel(), panel->companyEdit()}; break;
+        case ChampManquant::Secteur: missing = {panel->sectorLabel(), panel->sectorList()}; break;
+        case ChampManquant::TypeCandidature: missing = {panel->typeLabel(), panel->typeList()}; break;
+        case ChampManquant::Experience1:
+        case ChampManquant::Aucun: break;
+        }
+        flash(missing.label);
+        m_messages.showsDialog(result.message.value(0), result.message.value(1),
+                               result.message.value(2));
+        missing.input->setFocus();
+        break;
+    }
+    case ResultatGeneration::Etat::Echouee:
+        ErrorBox::show(this, result.message.join(u'\n'));
+        break;
+    case ResultatGeneration::Etat::DejaEnCours:
+        break;
+    }
+}
