@@ -1,0 +1,200 @@
+// The generate button: the checks' messages and flashing labels, the letter
+// written by the engine into the letter area, what is written back into the
+// inputs, the gauge and the re-entry guard.
+
+#include "app/mainwindow/candidaturepanel.h"
+#include "app/mainwindow/choicelist.h"
+#include "app/mainwindow/slidingpanel.h"
+#include "app/profiles/profileeditor.h"
+#include "app/widgets/labelflasher.h"
+#include "core/letter/candidature.h"
+#include "core/letter/lettergenerator.h"
+#include "mainwindowfixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+const QString kMarker = QStringLiteral("XXXXXXXX");
+
+class GenerationTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        saveProfile(profileNamed(QStringLiteral("Alice")));
+        createWindow();
+        uitestsupport::tick(window->startupTimer());
+        panel = window->candidaturePanel();
+        window->generator().setSeed(11);
+        window->generator().setDate(QDate(2026, 12, 13));
+    }
+
+    void fillRequest()
+    {
+        panel->typeList()->setCurrentIndex(0);
+        panel->sectorList()->setCurrentIndex(9);
+        panel->experience1List()->setCurrentIndex(2);
+        panel->companyEdit()->setText(QStringLiteral("dupont sa"));
+    }
+
+    CandidaturePanel *panel = nullptr;
+};
+
+TEST_F(GenerationTest, ReportsEachMissingInputWithItsLabelAndFocus)
+{
+    struct Check
+    {
+        std::function<void()> leaveOut;
+        QLabel *label;
+        QWidget *focus;
+        QStringList lines;
+    };
+    const Check checks[] = {
+        {[this] { panel->companyEdit()->clear(); }, panel->companyLabel(), panel->companyEdit(),
+         {QStringLiteral("Vous devez tout d'abord saisir le nom de la société ciblée."), {}, {}}},
+        {[this] { panel->sectorList()->setCurrentIndex(-1); }, panel->sectorLabel(), panel->sectorList(),
+         {QStringLiteral("Vous devez tout d'abord sélectionner le secteur recherché."), {}, {}}},
+        {[this] { panel->typeList()->setCurrentIndex(-1); }, panel->typeLabel(), panel->typeList(),
+         {QStringLiteral("Vous devez tout d'abord sélectionner le type de candidature."), {}, {}}},
+        {[this] { panel->experience1List()->setCurrentIndex(-1); }, panel->experiencesLabel(),
+         panel->experience1List(),
+         {QStringLiteral("Vous devez tout d'abord sélectionner"),
+          QStringLiteral("une expérience en adéquation avec le poste."), {}}},
+    };
+    for (const Check &check : checks) {
+        fillRequest();
+        check.leaveOut();
+        messages.messages.clear();
+        QLabel *flashingDuringMessage = nullptr;
+        messages.onMessage = [&](const auto &) { flashingDuringMessage = window->flasher().label(); };
+        window->letterEditor()->setPlainText(QStringLiteral("lettre précédente"));
+
+        window->generateButton()->click();
+
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_EQ(messages.messages[0].lines, check.lines);
+        EXPECT_FALSE(messages.messages[0].question);
+        EXPECT_EQ(flashingDuringMessage, check.label);
+        EXPECT_TRUE(window->flasher().blinkTimer()->isActive());
+        EXPECT_EQ(window->focusWidget(), check.focus);
+        EXPECT_EQ(window->letterEditor()->toPlainText(), QStringLiteral("lettre précédente"));
+        EXPECT_TRUE(window->progressBar()->isHidden());
+        EXPECT_EQ(window->stepThreeLabel()->text(), MainWindow::kGeneratePrompt);
+    }
+    // The markers were written into the empty offer and contact fields.
+    for (QLineEdit *edit : {panel->offerReferenceEdit(), panel->offerTitleEdit(),
+                            panel->offerPublishedOnEdit(), panel->contactNameEdit()})
+        EXPECT_EQ(edit->text(), kMarker);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(GenerationTest, WritesTheEnginesLetterForTheSameSeed)
+{
+    fillRequest();
+    panel->experience2List()->setCurrentIndex(4);
+    panel->titleList()->setCurrentIndex(1);
+    panel->recipientEdit()->setText(QStringLiteral("rudido"));
+    const Candidature request = panel->candidature();
+    const Profile profile = window->profileEditor().profile();
+
+    int highestStep = 0;
+    QObject::connect(window->progressBar(), &QProgressBar::valueChanged,
+                     [&](int value) { highestStep = qMax(highestStep, value); });
+    window->generateButton()->click();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_TRUE(messages.messages.isEmpty());
+
+    // The engine alone, with the same seed, date and inputs.
+    QTemporaryDir work;
+    LetterGenerator engine(work.path() + QStringLiteral("/PlumoVita/"));
+    engine.setSeed(11);
+    engine.setDate(QDate(2026, 12, 13));
+    Candidature c = request;
+    Profile p = profile;
+    QTextDocument expected;
+    ASSERT_TRUE(engine.generer(c, p, expected).reussie());
+
+    const QTextDocument *shown = window->letterEditor()->document();
+    EXPECT_EQ(shown->toPlainText(), expected.toPlainText());
+    EXPECT_EQ(shown->toHtml(), expected.toHtml());
+    EXPECT_EQ(window->objetLettre(), engine.objetLettre());
+    EXPECT_EQ(window->objetLettre(), QStringLiteral("Candidature spontanée"));
+    EXPECT_TRUE(shown->toPlainText().contains(QStringLiteral("A l'attention de M. Rudido")));
+
+    // Written back where the user typed it.
+    EXPECT_EQ(panel->companyEdit()->text(), QStringLiteral("Dupont sa"));
+    EXPECT_EQ(panel->recipientEdit()->text(), QStringLiteral("Rudido"));
+    EXPECT_EQ(window->profileEditor().profile().prenom, QStringLiteral("Jean"));
+    EXPECT_EQ(window->profileEditor().profile().ville, QStringLiteral("Lyon"));
+    EXPECT_EQ(panel->offerReferenceEdit()->text(), kMarker);
+
+    EXPECT_EQ(window->stepThreeLabel()->text(), MainWindow::kRegeneratePrompt);
+    EXPECT_TRUE(window->stepThreeLabel()->font().bold());
+    EXPECT_TRUE(window->progressBar()->isHidden());
+    EXPECT_EQ(highestStep, 100);
+    EXPECT_EQ(window->letterEditor()->textCursor().position(), 0);
+    EXPECT_FALSE(window->generator().generationEnCours());
+
+    // Typing in the company name puts the first prompt back.
+    panel->companyEdit()->insert(QStringLiteral("x"));
+    EXPECT_EQ(window->stepThreeLabel()->text(), MainWindow::kGeneratePrompt);
+}
+
+TEST_F(GenerationTest, ClearsTheSecondExperienceWhenItRepeatsTheFirst)
+{
+    fillRequest();
+    panel->experience2List()->setCurrentIndex(3); // the same text as the first
+    ASSERT_EQ(panel->experience2List()->currentText(), panel->experience1List()->currentText());
+    window->generateButton()->click();
+    ASSERT_TRUE(errors.isEmpty());
+    EXPECT_EQ(panel->experience2List()->currentIndex(), -1);
+    EXPECT_FALSE(window->letterEditor()->toPlainText().isEmpty());
+}
+
+TEST_F(GenerationTest, IgnoresAPressWhileALetterIsBeingWritten)
+{
+    fillRequest();
+    bool pressedAgain = false;
+    bool wasRunning = false;
+    int valueAfterSecondPress = -1;
+    int valueBeforeSecondPress = -1;
+    QObject::connect(window->progressBar(), &QProgressBar::valueChanged, [&](int value) {
+        if (pressedAgain || value < 10)
+            return;
+        pressedAgain = true;
+        wasRunning = window->generator().generationEnCours();
+        valueBeforeSecondPress = window->progressBar()->value();
+        window->stepThreeLabel()->setFont(QFont());
+        window->generateButton()->click();
+        valueAfterSecondPress = window->progressBar()->value();
+    });
+    window->generateButton()->click();
+    ASSERT_TRUE(pressedAgain);
+    EXPECT_TRUE(wasRunning);
+    EXPECT_EQ(valueAfterSecondPress, valueBeforeSecondPress);
+    EXPECT_EQ(window->stepThreeLabel()->text(), MainWindow::kRegeneratePrompt);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(GenerationTest, AnOfferReferenceMakesTheSubject)
+{
+    fillRequest();
+    panel->typeList()->setCurrentIndex(1);
+    panel->offerReferenceEdit()->setText(QStringLiteral("AB12"));
+    window->generateButton()->click();
+    ASSERT_TRUE(errors.isEmpty());
+    EXPECT_EQ(window->objetLettre(), QStringLiteral("Réponse à l'offre AB12"));
+    EXPECT_EQ(panel->offerTitleEdit()->text(), kMarker);
+}
+
+} // namespace

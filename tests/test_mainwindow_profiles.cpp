@@ -1,0 +1,211 @@
+// The first run, and creating, modifying, renaming and deleting profiles
+// through the main window, with the settings file read after each step.
+
+#include "app/mainwindow/candidaturepanel.h"
+#include "app/mainwindow/choicelist.h"
+#include "app/mainwindow/slidingpanel.h"
+#include "app/profiles/profileeditor.h"
+#include "app/widgets/labelflasher.h"
+#include "core/letter/candidature.h"
+#include "mainwindowfixture.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/mainwindow/lettertoolbar.h"
+
+using uitestsupport::tick;
+
+namespace {
+
+class ProfilesTest : public MainWindowTest
+{
+protected:
+    CandidaturePanel *panel() const { return window->candidaturePanel(); }
+
+    QStringList listedProfiles() const
+    {
+        QStringList names;
+        for (int i = 0; i < panel()->profileList()->count(); ++i)
+            names << panel()->profileList()->itemText(i);
+        return names;
+    }
+
+    QStringList items(QComboBox *list) const
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        return texts;
+    }
+
+    // What the profile editor's save button does once its checks pass.
+    void saveInEditor(const Profile &profile)
+    {
+        ProfileEditor &editor = window->profileEditor();
+        ASSERT_TRUE(editor.isVisible());
+        editor.setProfile(profile);
+        store->sauvegarderProfile(editor.profile());
+        editor.close();
+    }
+};
+
+TEST_F(ProfilesTest, CreatesTheWindowOffScreenAndCentresItOnceStarted)
+{
+    saveProfile(profileNamed(QStringLiteral("Alice")));
+    createWindow();
+    EXPECT_EQ(window->x(), MainWindow::kParkedLeft);
+    EXPECT_EQ(window->windowTitle(), MainWindow::kCaption);
+    EXPECT_EQ(window->startupTimer()->interval(), 2);
+    EXPECT_TRUE(window->startupTimer()->isActive());
+    EXPECT_EQ(panel()->profileList()->currentText(), QStringLiteral("Alice"));
+    EXPECT_EQ(items(panel()->experience1List()).size(), 7); // loaded when shown
+
+    tick(window->startupTimer());
+    EXPECT_FALSE(window->startupTimer()->isActive());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->x(), window->centredLeft());
+    EXPECT_FALSE(window->profileEditor().isVisible());
+}
+
+TEST_F(ProfilesTest, FirstRunOpensTheProfileEditorAndShowsTheWindowAfterIt)
+{
+    createWindow();
+    EXPECT_TRUE(listedProfiles().isEmpty());
+    EXPECT_FALSE(panel()->modifyProfileButton()->isEnabled());
+    EXPECT_FALSE(panel()->deleteProfileButton()->isEnabled());
+
+    tick(window->startupTimer());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->profileEditor().isVisible());
+    EXPECT_EQ(window->x(), MainWindow::kParkedLeft);
+
+    saveInEditor(profileNamed(QStringLiteral("Alice")));
+    EXPECT_EQ(profileSections(), QStringList{QStringLiteral("Profile_Alice")});
+    EXPECT_EQ(readSetting(QStringLiteral("General"), QStringLiteral("DernierProfile")), QStringLiteral("Alice"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(window->x(), window->centredLeft());
+    EXPECT_EQ(listedProfiles(), QStringList{QStringLiteral("Alice")});
+    EXPECT_EQ(panel()->profileList()->currentText(), QStringLiteral("Alice"));
+    EXPECT_TRUE(panel()->modifyProfileButton()->isEnabled());
+    EXPECT_TRUE(window->stepThreeLabel()->font().bold());
+}
+
+TEST_F(ProfilesTest, CreatesModifiesRenamesAndDeletesProfiles)
+{
+    saveProfile(profileNamed(QStringLiteral("Alice")));
+    createWindow();
+    tick(window->startupTimer());
+    ProfileEditor &editor = window->profileEditor();
+
+    // New: the editor opens emptied, the window waits for it.
+    window->stepThreeLabel()->setText(MainWindow::kRegeneratePrompt);
+    panel()->newProfileButton()->click();
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(editor.profile().prenom.isEmpty());
+    EXPECT_TRUE(editor.profile().profileName.isEmpty());
+    EXPECT_EQ(window->stepThreeLabel()->text(), MainWindow::kGeneratePrompt);
+    Profile bruno = profileNamed(QStringLiteral("Bruno"));
+    bruno.formation1.clear();
+    bruno.formation2.clear();
+    saveInEditor(bruno);
+    EXPECT_EQ(profileSections(), (QStringList{QStringLiteral("Profile_Alice"), QStringLiteral("Profile_Bruno")}));
+    EXPECT_EQ(readSetting(QStringLiteral("General"), QStringLiteral("DernierProfile")), QStringLiteral("Bruno"));
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(listedProfiles(), (QStringList{QStringLiteral("Alice"), QStringLiteral("Bruno")}));
+    EXPECT_EQ(panel()->profileList()->currentText(), QStringLiteral("Bruno"));
+    EXPECT_EQ(items(panel()->experience1List()), listeExperiences(bruno));
+    EXPECT_EQ(items(panel()->experience2List()), QStringList{QString()} + listeExperiences(bruno));
+    EXPECT_EQ(panel()->experience1List()->currentIndex(), -1);
+    EXPECT_EQ(panel()->experience2List()->currentIndex(), -1);
+
+    // Modify: the editor holds the selected profile.
+    panel()->modifyProfileButton()->click();
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_EQ(editor.profile().profileName, QStringLiteral("Bruno"));
+    Profile changed = editor.profile();
+    changed.ville = QStringLiteral("Grenoble");
+    saveInEditor(changed);
+    EXPECT_EQ(readSetting(QStringLiteral("Profile_Bruno"), QStringLiteral("EdVille")), QStringLiteral("Grenoble"));
+    EXPECT_EQ(window->profileEditor().profile().ville, QStringLiteral("Grenoble"));
+
+    // Rename: the new name is a new profile, the old one stays.
+    panel()->modifyProfileButton()->click();
+    Profile renamed = editor.profile();
+    renamed.profileName = QStringLiteral("Bruno 2");
+    saveInEditor(renamed);
+    EXPECT_EQ(profileSections(), (QStringList{QStringLiteral("Profile_Alice"), QStringLiteral("Profile_Bruno"),
+                                              QStringLiteral("Profile_Bruno 2")}));
+    EXPECT_EQ(readSetting(QStringLiteral("General"), QStringLiteral("DernierProfile")), QStringLiteral("Bruno 2"));
+    EXPECT_EQ(panel()->profileList()->currentText(), QStringLiteral("Bruno 2"));
+
+    // Delete, without a question: nothing is selected afterwards since the
+    // last profile used is gone.
+    panel()->deleteProfileButton()->click();
+    EXPECT_EQ(profileSections(), (QStringList{QStringLiteral("Profile_Alice"), QStringLiteral("Profile_Bruno")}));
+    EXPECT_EQ(readSetting(QStringLiteral("General"), QStringLiteral("DernierProfile")), QStringLiteral("Bruno 2"));
+    EXPECT_EQ(listedProfiles(), (QStringList{QStringLiteral("Alice"), QStringLiteral("Bruno")}));
+    EXPECT_EQ(panel()->profileList()->currentIndex(), -1);
+    EXPECT_FALSE(panel()->modifyProfileButton()->isEnabled());
+    EXPECT_FALSE(panel()->deleteProfileButton()->isEnabled());
+    EXPECT_EQ(panel()->experience1List()->count(), 0);
+    EXPECT_EQ(panel()->experience2List()->count(), 0);
+
+    // Picking a profile loads it.
+    panel()->profileList()->setCurrentIndex(0);
+    EXPECT_EQ(editor.profile().profileName, QStringLiteral("Alice"));
+    EXPECT_TRUE(panel()->deleteProfileButton()->isEnabled());
+    EXPECT_EQ(panel()->experience1List()->count(), 7);
+    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(ProfilesTest, RecordsTheLastProfileOnCloseButNotOnQuit)
+{
+    saveProfile(profileNamed(QStringLiteral("Alice")));
+    saveProfile(profileNamed(QStringLiteral("Bruno")));
+    createWindow();
+    tick(window->startupTimer());
+    panel()->profileList()->setCurrentIndex(0);
+
+    window->toolBar()->quitButton()->click();
+    EXPECT_EQ(readSetting(QStringLiteral("General"), QStringLiteral("DernierProfile")), QStringLiteral("Bruno"));
+
+    window.reset();
+    createWindow();
+    tick(window->startupTimer());
+    panel()->profileList()->setCurrentIndex(0);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(readSetting(QStringLiteral("General"), QStringLiteral("DernierProfile")), QStringLiteral("Alice"));
+}
+
+TEST_F(ProfilesTest, PreFillsTheWindowForTheSampleProfile)
+{
+    Profile sample = profilExemple();
+    saveProfile(sample);
+    createWindow();
+    tick(window->startupTimer());
+
+    CandidaturePanel *p = panel();
+    EXPECT_EQ(p->profileList()->currentText(), MainWindow::kExampleProfile);
+    EXPECT_EQ(p->typeList()->currentIndex(), 0);
+    EXPECT_EQ(p->sectorList()->currentText(), QStringLiteral("Marketing"));
+    EXPECT_EQ(p->experience1List()->currentIndex(), 1);
+    EXPECT_EQ(p->experience1List()->currentText(), listeExperiences(sample).at(1));
+    EXPECT_EQ(p->experience2List()->currentIndex(), 3);
+    EXPECT_EQ(p->experience2List()->currentText(), listeExperiences(sample).at(2));
+    EXPECT_EQ(p->companyEdit()->text(), QStringLiteral("FRANCE TELECOM"));
+    EXPECT_EQ(p->sizeList()->currentText(), QStringLiteral("Société internationale"));
+    EXPECT_EQ(window->flasher().label(), window->stepThreeLabel());
+    EXPECT_TRUE(window->flasher().blinkTimer()->isActive());
+    // The type was set without its handler: the offer button stays hidden.
+    EXPECT_TRUE(p->offerButton()->isHidden());
+}
+
+} // namespace
