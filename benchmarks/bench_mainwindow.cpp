@@ -1,0 +1,109 @@
+// Cost of the main window as a user meets it: from its creation to the
+// window shown on the desktop (the start-up timer included), and one press
+// of the generate button to the letter in the letter area.
+//
+//   build/benchmarks/bench_mainwindow
+
+#include "app/dialogs/messagedialog.h"
+#include "app/mainwindow/candidaturepanel.h"
+#include "app/mainwindow/choicelist.h"
+#include "app/mainwindow/mainwindow.h"
+#include "core/profiles/profile.h"
+#include "core/profiles/profilestore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Messages would stop the benchmark: none is expected, any is counted.
+class SilentMessages : public MessageDialog
+{
+public:
+    bool showsDialog(const QString &, const QString &, const QString &, bool) override
+    {
+        ++count;
+        return true;
+    }
+    int count = 0;
+};
+
+ProfileStore &store()
+{
+    static ProfileStore profiles(cheminParametres());
+    return profiles;
+}
+
+void waitUntilShown(MainWindow &window)
+{
+    while (window.startupTimer()->isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void BM_StartUpToWindowShown(benchmark::State &state)
+{
+    SilentMessages messages;
+    for (auto _ : state) {
+        auto window = std::make_unique<MainWindow>(store(), messages);
+        window->show();
+        waitUntilShown(*window);
+        if (!window->isVisible() || window->x() == MainWindow::kParkedLeft)
+            state.SkipWithError("the window was not brought onto the desktop");
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToWindowShown)->Unit(benchmark::kMillisecond);
+
+void BM_GeneratePress(benchmark::State &state)
+{
+    SilentMessages messages;
+    MainWindow window(store(), messages);
+    window.show();
+    waitUntilShown(window);
+    CandidaturePanel *panel = window.candidaturePanel();
+    panel->typeList()->setCurrentIndex(1);
+    panel->sectorList()->setCurrentIndex(52);
+    panel->experience1List()->setCurrentIndex(0);
+    panel->companyEdit()->setText(QStringLiteral("Orange"));
+    for (auto _ : state) {
+        window.letterEditor()->clear();
+        window.generateButton()->click();
+        if (window.letterEditor()->document()->isEmpty() || messages.count > 0)
+            state.SkipWithError("no letter was written");
+    }
+}
+BENCHMARK(BM_GeneratePress)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Its own settings file and private folder, holding the sample profile.
+    QTemporaryDir folder;
+    const QString runtime = folder.path() + QStringLiteral("/run");
+    QDir().mkpath(runtime);
+    qputenv("XDG_CONFIG_HOME", (folder.path() + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    store().sauvegarderProfile(profilExemple());
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
