@@ -52,8 +52,10 @@ public:
     // The outer size of the window for a screen of this size.
     static QSize sizeForScreen(const QSize &screen);
 
-    // The window's outer size, frame included.
+    // The window's outer size, frame included, and a way to set it whatever
+    // frame the window has.
     QSize outerSize() const;
+    void setOuterSize(const QSize &size);
 
     // Step 1: the selection handler, run when a profile is picked, when the
     // window is shown, after the profile editor closes and after a deletion.
@@ -107,8 +109,6 @@ private:
 
     // FormResize: places the blocks for the current outer size.
     void layOut();
-    // Gives the window this outer size, whatever frame it has.
-    void setOuterSize(const QSize &size);
     QSize frameExtra() const;
 
     void firstDisplay();
