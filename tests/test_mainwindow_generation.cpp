@@ -9,9 +9,11 @@
 #include "app/widgets/labelflasher.h"
 #include "core/letter/candidature.h"
 #include "core/letter/lettergenerator.h"
+#include "core/letter/templatelibrary.h"
 #include "mainwindowfixture.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -195,6 +197,35 @@ TEST_F(GenerationTest, AnOfferReferenceMakesTheSubject)
     ASSERT_TRUE(errors.isEmpty());
     EXPECT_EQ(window->objetLettre(), QStringLiteral("Réponse à l'offre AB12"));
     EXPECT_EQ(panel->offerTitleEdit()->text(), kMarker);
+}
+
+// A library whose templates cannot be found.
+class EmptyLibrary : public TemplateSource
+{
+public:
+    QByteArray item(const QString &) const override { return {}; }
+};
+
+TEST_F(GenerationTest, EndsAFailedGenerationWithAMessageAndHidesTheGauge)
+{
+    fillRequest();
+    const EmptyLibrary empty;
+    window->generator().setTemplateSource(&empty);
+    window->generateButton()->click();
+
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_FALSE(errors[0].isEmpty());
+    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(window->progressBar()->isHidden());
+    EXPECT_FALSE(window->generator().generationEnCours());
+    EXPECT_EQ(window->stepThreeLabel()->text(), MainWindow::kGeneratePrompt);
+    EXPECT_FALSE(QFileInfo::exists(window->generator().workFolder() + QStringLiteral("Textes")));
+
+    // The next press, with the whole library, writes the letter.
+    window->generator().setTemplateSource(nullptr);
+    window->generateButton()->click();
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(window->stepThreeLabel()->text(), MainWindow::kRegeneratePrompt);
 }
 
 } // namespace
