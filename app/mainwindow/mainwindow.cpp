@@ -1,5 +1,6 @@
 #include "app/mainwindow/mainwindow.h"
 
+#include "app/application/applicationpaths.h"
 #include "app/dialogs/errorbox.h"
 #include "app/dialogs/messagedialog.h"
 #include "app/mainwindow/candidaturepanel.h"
@@ -12,7 +13,6 @@
 #include "core/letter/candidaturechecks.h"
 #include "core/letter/generationprogress.h"
 #include "core/profiles/profilestore.h"
-#include "core/text/privatefolder.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -107,7 +107,7 @@ MainWindow::MainWindow(ProfileStore &store, MessageDialog &messages, QWidget *pa
     // The private work folder; when it cannot be had now, the first
     // generation asks again and says why.
     try {
-        m_generator = LetterGenerator(dossierTemp() + QStringLiteral("PlumoVita/"));
+        m_generator = LetterGenerator(ApplicationPaths::dossierTravail());
     } catch (const std::exception &) {
     }
 
@@ -434,7 +434,7 @@ QString MainWindow::workFolder()
 {
     if (m_generator.workFolder().isEmpty()) {
         // Asking again says why the private folder cannot be had.
-        LetterGenerator generator(dossierTemp() + QStringLiteral("PlumoVita/"));
+        LetterGenerator generator(ApplicationPaths::dossierTravail());
         m_generator = generator;
     }
     return m_generator.workFolder();
