@@ -8,6 +8,7 @@
 #include "core/letter/candidature.h"
 #include "core/letter/lettergenerator.h"
 #include "core/letter/templatelibrary.h"
+#include "core/letter/workfolderlock.h"
 #include "core/profiles/profile.h"
 
 #include <QDir>
@@ -87,6 +88,18 @@ void BM_ExtractionAndRemoval(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ExtractionAndRemoval)->Unit(benchmark::kMillisecond);
+
+// Taking and releasing the work folder's lock, which every generation does.
+void BM_WorkFolderLock(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString work = dir.path() + QStringLiteral("/PlumoVita/");
+    for (auto _ : state) {
+        WorkFolderLock lock(work);
+        lock.acquerir();
+    }
+}
+BENCHMARK(BM_WorkFolderLock)->Unit(benchmark::kMillisecond);
 
 // The floor: the same 520 files written and removed, nothing else.
 void BM_Write520FilesAndRemove(benchmark::State &state)

@@ -114,14 +114,13 @@ void refuserLiens(const QString &folder)
 void extraireRessource(const QString &nom, const QString &fichier, GenerationProgress *progress,
                        const TemplateSource &source)
 {
-    if (!QFileInfo::exists(fichier)) {
-        const QByteArray bytes = source.item(nom);
-        if (!bytes.isEmpty()) {
-            // NewOnly: never replaces a file, nor follows a link planted meanwhile.
-            QFile file(fichier);
-            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                file.write(bytes);
-        }
+    const QByteArray bytes = source.item(nom);
+    if (!bytes.isEmpty()) {
+        // NewOnly: an existing file is never replaced (the open fails), nor is
+        // a link followed; no separate look beforehand is needed.
+        QFile file(fichier);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            file.write(bytes);
     }
     if (progress)
         progress->progression();
