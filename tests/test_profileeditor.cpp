@@ -107,6 +107,8 @@ TEST_F(ProfileEditorTest, WindowHasItsCaptionSizeAndColour)
     EXPECT_FALSE(editor.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(editor.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(editor.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(editor.testAttribute(Qt::WA_QuitOnClose)) << "closing it never ends the program";
+    EXPECT_FALSE(editor.testAttribute(Qt::WA_DeleteOnClose)) << "it is only hidden";
 }
 
 TEST_F(ProfileEditorTest, ButtonsHaveTheirSizesHintsAndPictures)

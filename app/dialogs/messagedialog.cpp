@@ -83,6 +83,7 @@ MessageDialog::MessageDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("messageDialog"));
     setModal(true);
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     // The background is the system's button-face colour.
     QPalette background = palette();

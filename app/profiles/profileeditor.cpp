@@ -133,6 +133,8 @@ ProfileEditor::ProfileEditor(ProfileStore &store, MessageDialog &messages, QWidg
       m_today(QDate::currentDate())
 {
     setObjectName(QStringLiteral("profileEditor"));
+    // Closing this window only hides it: the program ends with the main window.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Edition d'un profil"));
     setFixedSize(kWidth, kHeight);
     setFont(tahoma13());
