@@ -188,6 +188,31 @@ TEST_F(GenerationTest, IgnoresAPressWhileALetterIsBeingWritten)
     EXPECT_TRUE(errors.isEmpty());
 }
 
+TEST_F(GenerationTest, CapitalisesTheNamesOnScreenBeforeWritingTheLetter)
+{
+    fillRequest();
+    QString companyWhileWriting;
+    QString cityWhileWriting;
+    bool typed = false;
+    QObject::connect(window->progressBar(), &QProgressBar::valueChanged, [&](int) {
+        if (typed)
+            return;
+        typed = true;
+        companyWhileWriting = panel->companyEdit()->text();
+        cityWhileWriting = window->profileEditor().profile().ville;
+        // What the user types while the letter is written stays.
+        panel->serviceEdit()->setText(QStringLiteral("comptabilité"));
+        panel->companyEdit()->setText(QStringLiteral("Dupont et fils"));
+    });
+    window->generateButton()->click();
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(companyWhileWriting, QStringLiteral("Dupont sa"));
+    EXPECT_EQ(cityWhileWriting, QStringLiteral("Lyon"));
+    EXPECT_EQ(panel->companyEdit()->text(), QStringLiteral("Dupont et fils"));
+    EXPECT_EQ(panel->serviceEdit()->text(), QStringLiteral("comptabilité"));
+    EXPECT_TRUE(window->letterEditor()->toPlainText().contains(QStringLiteral("DUPONT SA")));
+}
+
 TEST_F(GenerationTest, AnOfferReferenceMakesTheSubject)
 {
     fillRequest();

@@ -13,6 +13,7 @@
 #include "core/letter/candidaturechecks.h"
 #include "core/letter/generationprogress.h"
 #include "core/profiles/profilestore.h"
+#include "core/text/texthelpers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -446,12 +447,21 @@ void MainWindow::runGeneration()
     Candidature candidature = panel->candidature();
     Profile profile = m_profileEditor->profile();
 
-    // The checks run first, so that the gauge shows only for a letter that
-    // will be written.
-    Candidature checked = candidature;
-    remplirMarqueurs(checked);
-    const bool complete = verifierCandidature(checked) == ChampManquant::Aucun;
+    // The markers go into the empty offer and contact fields even when a
+    // check fails.
+    remplirMarqueurs(candidature);
+    panel->showWrittenBack(candidature);
+    const bool complete = verifierCandidature(candidature) == ChampManquant::Aucun;
     if (complete) {
+        // The names are capitalised where the user sees them before the
+        // letter is written: what is typed meanwhile is not overwritten.
+        for (QString *field : {&candidature.societe, &candidature.nomDestinataire,
+                               &profile.prenom, &profile.nom, &profile.ville})
+            *field = changerCasse(*field, CaseMode::UpperFirst);
+        panel->showWrittenBack(candidature);
+        if (!(profile == m_profileEditor->profile()))
+            m_profileEditor->setProfile(profile);
+
         workFolder();
         m_progressBar->setValue(0);
         m_progressBar->show();
@@ -466,11 +476,9 @@ void MainWindow::runGeneration()
     m_generator.setProgress(nullptr);
     m_progressBar->hide();
 
-    // What the generation wrote into the request and the profile shows where
-    // the user typed it.
-    panel->showWrittenBack(candidature);
-    if (!(profile == m_profileEditor->profile()))
-        m_profileEditor->setProfile(profile);
+    // A second experience that repeated the first was dropped.
+    if (candidature.experience2 < 0)
+        panel->experience2List()->setCurrentIndex(-1);
 
     switch (result.etat) {
     case ResultatGeneration::Etat::Reussie: {
