@@ -80,6 +80,19 @@ QFont tahoma(int points, bool bold)
 
 namespace {
 
+// Stops a widget's drawing for as long as it lives.
+class UpdatesPaused
+{
+public:
+    explicit UpdatesPaused(QWidget *widget) : m_widget(widget) { m_widget->setUpdatesEnabled(false); }
+    ~UpdatesPaused() { m_widget->setUpdatesEnabled(true); }
+    UpdatesPaused(const UpdatesPaused &) = delete;
+    UpdatesPaused &operator=(const UpdatesPaused &) = delete;
+
+private:
+    QWidget *m_widget;
+};
+
 void setBold(QLabel *label, bool bold)
 {
     QFont font = label->font();
@@ -471,8 +484,13 @@ void MainWindow::runGeneration()
 
     WindowProgress progress(m_progressBar);
     m_generator.setProgress(&progress);
-    const ResultatGeneration result =
-        m_generator.generer(candidature, profile, *m_letterEditor->document());
+    ResultatGeneration result;
+    {
+        // The letter area is drawn once, when the letter is whole, rather
+        // than at every step.
+        const UpdatesPaused paused(m_letterEditor->viewport());
+        result = m_generator.generer(candidature, profile, *m_letterEditor->document());
+    }
     m_generator.setProgress(nullptr);
     m_progressBar->hide();
 
