@@ -3,6 +3,7 @@
 #include "core/text/texthelpers.h"
 #include "testsupport.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -52,8 +53,15 @@ TEST(CandidatureLists, SectorPhrasesSitAtTheirSectorPosition)
         {9, u"Banque", u"bancaire"},
         {11, u"BTP", u"du BTP"},
         {48, u"Juridique", u"juridique"},
-        {52, u"Marketing", u"du Marketing"},
-        {53, u"Marketing et Communication", u"du Marketing et Communication"},
+        {1, u"Aéronautique", u"de l'aéronautique"},
+        {22, u"E-Business", u"de l'e-business"},
+        {46, u"Intérim", u"de l'intérim"},
+        {52, u"Marketing", u"du marketing"},
+        {53, u"Marketing et Communication", u"du marketing et de la communication"},
+        {55, u"Media", u"des médias"},
+        {56, u"Multimedia", u"du multimédia"},
+        {59, u"PAO/CAO", u"de la PAO/CAO"},
+        {71, u"Ressources Humaines", u"des ressources humaines"},
         {61, u"Pharmacie", u"pharmaceutique"},
         {76, u"Service public", u"des services publics"},
         {90, u"Vente à domicile", u"de la vente à domicile"},
@@ -77,6 +85,27 @@ TEST(CandidatureLists, FixedItemsOfTheSmallLists)
     EXPECT_EQ(precedentsContacts().value(0), s(u"Aucun"));
     EXPECT_EQ(precedentsContactsHidden().value(0), s(u"Aucun"));
     EXPECT_EQ(precedentsContactsHidden().value(1), s(u"notre conversation téléphonique"));
+    EXPECT_EQ(precedentsContacts().value(7), s(u"Recommandation de M./Mme XXXXXX"));
+}
+
+TEST(CandidatureLists, SectorPhrasesReadAsFrenchInsideASentence)
+{
+    // Each phrase completes "dans le domaine": an article that agrees and is
+    // elided before a vowel, or an adjective; common nouns in lower case.
+    const QRegularExpression shape(QStringLiteral(
+        "^(du [^aeiouéèêh]|de la [^aeiouéèêh]|des |de l'[aeiouéèêhI]|bancaire$|juridique$|pharmaceutique$)"));
+    const QSet<QString> keepCapitals = {QStringLiteral("BTP"), QStringLiteral("PAO/CAO"),
+                                        QStringLiteral("Internet")};
+    for (const ChoixAvecPhrase &secteur : secteursAvecPhrases()) {
+        const QString phrase = QString::fromUtf16(secteur.phrase);
+        SCOPED_TRACE(phrase.toStdString());
+        EXPECT_TRUE(shape.match(phrase).hasMatch());
+        for (const QString &word : phrase.split(QRegularExpression(QStringLiteral("[ ']")))) {
+            if (!word.isEmpty() && word.front().isUpper()) {
+                EXPECT_TRUE(keepCapitals.contains(word)) << word.toStdString();
+            }
+        }
+    }
 }
 
 // The number of letters X that end a text.
@@ -295,6 +324,62 @@ TEST(Candidature, RecipientNameCountsOnlyWithATitle)
         c.titreDestinataire = title;
         EXPECT_EQ(c.nomDestinataireActif(), title != 0);
     }
+}
+
+// ---------------------------------------------------------------------------
+// Availability of the profile
+
+TEST(ProfileLists, YearsRunFrom2007ToFiveYearsAhead)
+{
+    const QStringList &years = ProfileLists::anneesDispo();
+    const int last = QDate::currentDate().year() + 5;
+    ASSERT_EQ(years.size(), last - 2007 + 1);
+    // Stored positions keep their meaning: years are only added at the end.
+    EXPECT_EQ(years.first(), QStringLiteral("2007"));
+    EXPECT_EQ(years.value(13), QStringLiteral("2020"));
+    EXPECT_EQ(years.last(), QString::number(last));
+}
+
+TEST(Profile, NewProfileStartsAtTheMonthAfterToday)
+{
+    const struct
+    {
+        QDate today;
+        int mois;
+        const char *annee;
+    } cases[] = {
+        {QDate(2026, 12, 13), 0, "2027"},
+        {QDate(2026, 1, 31), 1, "2026"},
+        {QDate(2027, 3, 1), 3, "2027"},
+        {QDate(2028, 11, 30), 11, "2028"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        for (const Profile &p : {nouveauProfile(c.today), profilExemple(c.today)}) {
+            EXPECT_EQ(p.moisDispo, c.mois);
+            EXPECT_EQ(ProfileLists::anneesDispo().value(p.anneeDispo), QString::fromLatin1(c.annee));
+            EXPECT_EQ(p.titre, TitreCandidat::Monsieur);
+            EXPECT_EQ(p.typeMission, TypeMission::Emploi);
+        }
+    }
+    // Today's own new profile is available in the future.
+    const Profile p = nouveauProfile();
+    const QDate start(ProfileLists::anneesDispo().value(p.anneeDispo).toInt(), p.moisDispo + 1, 1);
+    EXPECT_GT(start, QDate::currentDate());
+}
+
+TEST(ProfileLists, TypeFormsReadAsFrenchAndStayBesideTheirItem)
+{
+    // The item shown keeps its text; the letter writes the accent.
+    EXPECT_EQ(ProfileLists::typesMission().value(TypeMission::MissionInterim),
+              s(u"une mission d'interim"));
+    EXPECT_EQ(QString::fromUtf16(typesMissionForms()[TypeMission::MissionInterim].nom),
+              s(u"une mission d'intérim"));
+    EXPECT_EQ(ProfileLists::typesMissionHidden2().value(TypeMission::MissionInterim),
+              s(u"de mission d'intérim"));
+    EXPECT_EQ(ProfileLists::typesMissionHidden().value(TypeMission::Stage), s(u"effectuer un stage"));
+    EXPECT_EQ(ProfileLists::typesMission().size(), ProfileLists::typesMissionHidden().size());
+    EXPECT_EQ(ProfileLists::typesMission().size(), ProfileLists::typesMissionHidden2().size());
 }
 
 } // namespace

@@ -15,6 +15,23 @@ QString Candidature::texteExperience2() const
     return listeExperience2.value(experience2);
 }
 
+bool Candidature::nomDestinataireActif() const
+{
+    return titreDestinataire != TitreDestinataire::Inconnu;
+}
+
+bool Candidature::parCourrier() const
+{
+    return typeCandidature == TypeCandidature::SpontaneeCourrier
+        || typeCandidature == TypeCandidature::OffreCourrier;
+}
+
+bool Candidature::spontanee() const
+{
+    return typeCandidature == TypeCandidature::SpontaneeCourrier
+        || typeCandidature == TypeCandidature::SpontaneeMail;
+}
+
 void Candidature::remplirExperiences(const Profile &profile)
 {
     listeExperience1 = listeExperiences(profile);
@@ -35,6 +52,137 @@ QStringList listeExperiences(const Profile &profile)
     return entries;
 }
 
+namespace {
+
+QStringList colonne(const auto &table, const char16_t *ChoixAvecPhrase::*champ)
+{
+    QStringList items;
+    for (const ChoixAvecPhrase &choix : table)
+        items << QString::fromUtf16(choix.*champ);
+    return items;
+}
+
+} // namespace
+
+const std::array<ChoixAvecPhrase, 91> &secteursAvecPhrases()
+{
+    // The phrases are written as they read inside a sentence: common nouns
+    // in lower case, elided and accented; proper nouns and acronyms keep
+    // their capitals.
+    static const std::array<ChoixAvecPhrase, 91> table = {{
+        {u"Achats", u"des achats"},
+        {u"Aéronautique", u"de l'aéronautique"},
+        {u"Agriculture", u"de l'agriculture"},
+        {u"Analyses médicales", u"des analyses médicales"},
+        {u"Approvisionnement et transport", u"de l'approvisionnement et du transport"},
+        {u"Architecture", u"de l'architecture"},
+        {u"Armée", u"de l'armée"},
+        {u"Assistance aux soins", u"de l'assistance aux soins"},
+        {u"Assurances", u"des assurances"},
+        {u"Banque", u"bancaire"},
+        {u"Biotechnologies", u"des biotechnologies"},
+        {u"BTP", u"du BTP"},
+        {u"Chirurgie", u"de la chirurgie"},
+        {u"Commerce", u"du commerce"},
+        {u"Commerce électronique", u"du commerce électronique"},
+        {u"Communication", u"de la communication"},
+        {u"Comptabilité", u"de la comptabilité"},
+        {u"Conseil", u"du conseil"},
+        {u"Consulting", u"du consulting"},
+        {u"Culture et Arts", u"de la culture et des arts"},
+        {u"Développement logiciel", u"du développement logiciel"},
+        {u"Divertissement", u"du divertissement"},
+        {u"E-Business", u"de l'e-business"},
+        {u"Economie", u"de l'économie"},
+        {u"Edition", u"de l'édition"},
+        {u"Education", u"de l'éducation"},
+        {u"Electronique", u"de l'électronique"},
+        {u"Encadrement", u"de l'encadrement"},
+        {u"Entretien des bâtiments", u"de l'entretien des bâtiments"},
+        {u"Entretien des espaces verts", u"de l'entretien des espaces verts"},
+        {u"Environnement", u"de l'environnement"},
+        {u"Finance", u"de la finance"},
+        {u"Génie logiciel", u"du génie logiciel"},
+        {u"Gestion de projet", u"de la gestion de projet"},
+        {u"Gestion d'équipe", u"de la gestion d'équipe"},
+        {u"Gestion des données médicales", u"de la gestion des données médicales"},
+        {u"Grande distribution", u"de la grande distribution"},
+        {u"Hôtellerie", u"de l'hôtellerie"},
+        {u"Imagerie médicale", u"de l'imagerie médicale"},
+        {u"Immobilier", u"de l'immobilier"},
+        {u"Industrie Automobile", u"de l'industrie automobile"},
+        {u"Industrie pétrolière", u"de l'industrie pétrolière"},
+        {u"Industrie pharmaceutique", u"de l'industrie pharmaceutique"},
+        {u"Industrie textile", u"de l'industrie textile"},
+        {u"Informatique", u"de l'informatique"},
+        {u"Ingénierie", u"de l'ingénierie"},
+        {u"Intérim", u"de l'intérim"},
+        {u"Internet", u"de l'Internet"},
+        {u"Juridique", u"juridique"},
+        {u"Logistique", u"de la logistique"},
+        {u"Maintenance informatique", u"de la maintenance informatique"},
+        {u"Management", u"du management"},
+        {u"Marketing", u"du marketing"},
+        {u"Marketing et Communication", u"du marketing et de la communication"},
+        {u"Médecine", u"de la médecine"},
+        {u"Media", u"des médias"},
+        {u"Multimedia", u"du multimédia"},
+        {u"Nouvelles technologies", u"des nouvelles technologies"},
+        {u"Ophtalmologie", u"de l'ophtalmologie"},
+        {u"PAO/CAO", u"de la PAO/CAO"},
+        {u"Pétrochimie", u"de la pétrochimie"},
+        {u"Pharmacie", u"pharmaceutique"},
+        {u"Programmation", u"de la programmation"},
+        {u"Publicité", u"de la publicité"},
+        {u"Qualité", u"de la qualité"},
+        {u"Recherche et Analyses", u"de la recherche et des analyses"},
+        {u"Recherche et Développement", u"de la recherche et du développement"},
+        {u"Recrutement", u"du recrutement"},
+        {u"Rééducation", u"de la rééducation"},
+        {u"Réseaux de télécommunications", u"des réseaux de télécommunications"},
+        {u"Réseaux informatiques", u"des réseaux informatiques"},
+        {u"Ressources Humaines", u"des ressources humaines"},
+        {u"Restauration", u"de la restauration"},
+        {u"Santé", u"de la santé"},
+        {u"Sécurité", u"de la sécurité"},
+        {u"Service clientèle", u"du service clientèle"},
+        {u"Service public", u"des services publics"},
+        {u"Services administratifs", u"des services administratifs"},
+        {u"Services en informatique", u"des services en informatique"},
+        {u"Services financiers", u"des services financiers"},
+        {u"Services généraux", u"des services généraux"},
+        {u"Services vétérinaires", u"des services vétérinaires"},
+        {u"Spectacle", u"du spectacle"},
+        {u"Sports", u"des sports"},
+        {u"Stratégie et Management", u"de la stratégie et du management"},
+        {u"Télécommunications", u"des télécommunications"},
+        {u"Télémarketing", u"du télémarketing"},
+        {u"Tourisme", u"du tourisme"},
+        {u"Transport", u"du transport"},
+        {u"Vente", u"de la vente"},
+        {u"Vente à domicile", u"de la vente à domicile"},
+    }};
+    return table;
+}
+
+const std::array<ChoixAvecPhrase, 8> &contactsAvecPhrases()
+{
+    // The forum and meeting phrases carry the marker for the user to
+    // replace; the last three are never put into a letter by the templates.
+    static const std::array<ChoixAvecPhrase, 8> table = {{
+        {u"Aucun", u"Aucun"},
+        {u"Conversation téléphonique", u"notre conversation téléphonique"},
+        {u"Echange de mails", u"notre échange de mails"},
+        {u"Rencontre au forum XXXXXX", u"notre rencontre au forum XXXXXXXX"},
+        {u"Rencontre au meeting XXXXXX", u"notre rencontre au meeting XXXXXXXX"},
+        {u"Stage dans son service/entreprise", u"mon précédent stage dans votre entreprise"},
+        {u"Mission dans son service/entreprise",
+         u"la précédente mission que j'ai réalisée dans votre entreprise"},
+        {u"Recommandation de M./Mme XXXXXX", u"recommandations de XXXXXX"},
+    }};
+    return table;
+}
+
 namespace CandidatureLists {
 
 const QStringList &typesCandidature()
@@ -50,197 +198,13 @@ const QStringList &typesCandidature()
 
 const QStringList &secteurs()
 {
-    static const QStringList items = {
-        QStringLiteral("Achats"),
-        QStringLiteral("Aéronautique"),
-        QStringLiteral("Agriculture"),
-        QStringLiteral("Analyses médicales"),
-        QStringLiteral("Approvisionnement et transport"),
-        QStringLiteral("Architecture"),
-        QStringLiteral("Armée"),
-        QStringLiteral("Assistance aux soins"),
-        QStringLiteral("Assurances"),
-        QStringLiteral("Banque"),
-        QStringLiteral("Biotechnologies"),
-        QStringLiteral("BTP"),
-        QStringLiteral("Chirurgie"),
-        QStringLiteral("Commerce"),
-        QStringLiteral("Commerce électronique"),
-        QStringLiteral("Communication"),
-        QStringLiteral("Comptabilité"),
-        QStringLiteral("Conseil"),
-        QStringLiteral("Consulting"),
-        QStringLiteral("Culture et Arts"),
-        QStringLiteral("Développement logiciel"),
-        QStringLiteral("Divertissement"),
-        QStringLiteral("E-Business"),
-        QStringLiteral("Economie"),
-        QStringLiteral("Edition"),
-        QStringLiteral("Education"),
-        QStringLiteral("Electronique"),
-        QStringLiteral("Encadrement"),
-        QStringLiteral("Entretien des bâtiments"),
-        QStringLiteral("Entretien des espaces verts"),
-        QStringLiteral("Environnement"),
-        QStringLiteral("Finance"),
-        QStringLiteral("Génie logiciel"),
-        QStringLiteral("Gestion de projet"),
-        QStringLiteral("Gestion d'équipe"),
-        QStringLiteral("Gestion des données médicales"),
-        QStringLiteral("Grande distribution"),
-        QStringLiteral("Hôtellerie"),
-        QStringLiteral("Imagerie médicale"),
-        QStringLiteral("Immobilier"),
-        QStringLiteral("Industrie Automobile"),
-        QStringLiteral("Industrie pétrolière"),
-        QStringLiteral("Industrie pharmaceutique"),
-        QStringLiteral("Industrie textile"),
-        QStringLiteral("Informatique"),
-        QStringLiteral("Ingénierie"),
-        QStringLiteral("Intérim"),
-        QStringLiteral("Internet"),
-        QStringLiteral("Juridique"),
-        QStringLiteral("Logistique"),
-        QStringLiteral("Maintenance informatique"),
-        QStringLiteral("Management"),
-        QStringLiteral("Marketing"),
-        QStringLiteral("Marketing et Communication"),
-        QStringLiteral("Médecine"),
-        QStringLiteral("Media"),
-        QStringLiteral("Multimedia"),
-        QStringLiteral("Nouvelles technologies"),
-        QStringLiteral("Ophtalmologie"),
-        QStringLiteral("PAO/CAO"),
-        QStringLiteral("Pétrochimie"),
-        QStringLiteral("Pharmacie"),
-        QStringLiteral("Programmation"),
-        QStringLiteral("Publicité"),
-        QStringLiteral("Qualité"),
-        QStringLiteral("Recherche et Analyses"),
-        QStringLiteral("Recherche et Développement"),
-        QStringLiteral("Recrutement"),
-        QStringLiteral("Rééducation"),
-        QStringLiteral("Réseaux de télécommunications"),
-        QStringLiteral("Réseaux informatiques"),
-        QStringLiteral("Ressources Humaines"),
-        QStringLiteral("Restauration"),
-        QStringLiteral("Santé"),
-        QStringLiteral("Sécurité"),
-        QStringLiteral("Service clientèle"),
-        QStringLiteral("Service public"),
-        QStringLiteral("Services administratifs"),
-        QStringLiteral("Services en informatique"),
-        QStringLiteral("Services financiers"),
-        QStringLiteral("Services généraux"),
-        QStringLiteral("Services vétérinaires"),
-        QStringLiteral("Spectacle"),
-        QStringLiteral("Sports"),
-        QStringLiteral("Stratégie et Management"),
-        QStringLiteral("Télécommunications"),
-        QStringLiteral("Télémarketing"),
-        QStringLiteral("Tourisme"),
-        QStringLiteral("Transport"),
-        QStringLiteral("Vente"),
-        QStringLiteral("Vente à domicile"),
-    };
+    static const QStringList items = colonne(secteursAvecPhrases(), &ChoixAvecPhrase::affiche);
     return items;
 }
 
 const QStringList &secteursHidden()
 {
-    static const QStringList items = {
-        QStringLiteral("des achats"),
-        QStringLiteral("de l'Aéronautique"),
-        QStringLiteral("de l'agriculture"),
-        QStringLiteral("des analyses médicales"),
-        QStringLiteral("de l'approvisionnement et du transport"),
-        QStringLiteral("de l'Architecture"),
-        QStringLiteral("de l'Armée"),
-        QStringLiteral("de l'assistance aux soins"),
-        QStringLiteral("des assurances"),
-        QStringLiteral("bancaire"),
-        QStringLiteral("des biotechnologies"),
-        QStringLiteral("du BTP"),
-        QStringLiteral("de la chirurgie"),
-        QStringLiteral("du commerce"),
-        QStringLiteral("du commerce électronique"),
-        QStringLiteral("de la Communication"),
-        QStringLiteral("de la comptabilité"),
-        QStringLiteral("du Conseil"),
-        QStringLiteral("du Consulting"),
-        QStringLiteral("de la Culture et des Arts"),
-        QStringLiteral("du développement logiciel"),
-        QStringLiteral("du divertissement"),
-        QStringLiteral("du E-Business"),
-        QStringLiteral("de l'économie"),
-        QStringLiteral("de l'édition"),
-        QStringLiteral("de l'éducation"),
-        QStringLiteral("de l'électronique"),
-        QStringLiteral("de l'encadrement"),
-        QStringLiteral("de l'entretien des bâtiments"),
-        QStringLiteral("de l'entretien des espaces verts"),
-        QStringLiteral("de l'Environnement"),
-        QStringLiteral("de la finance"),
-        QStringLiteral("du génie logiciel"),
-        QStringLiteral("de la gestion de projet"),
-        QStringLiteral("de la gestion d'équipe"),
-        QStringLiteral("de la gestion des données médicales"),
-        QStringLiteral("de la grande distribution"),
-        QStringLiteral("de l'hôtellerie"),
-        QStringLiteral("de l'imagerie médicale"),
-        QStringLiteral("de l'immobilier"),
-        QStringLiteral("de l'industrie Automobile"),
-        QStringLiteral("de l'industrie pétrolière"),
-        QStringLiteral("de l'industrie pharmaceutique"),
-        QStringLiteral("de l'industrie textile"),
-        QStringLiteral("de l'Informatique"),
-        QStringLiteral("de l'ingénierie"),
-        QStringLiteral("de l'intérim"),
-        QStringLiteral("de l'Internet"),
-        QStringLiteral("juridique"),
-        QStringLiteral("de la logistique"),
-        QStringLiteral("de la maintenance informatique"),
-        QStringLiteral("du Management"),
-        QStringLiteral("du Marketing"),
-        QStringLiteral("du Marketing et Communication"),
-        QStringLiteral("de la médecine"),
-        QStringLiteral("des medias"),
-        QStringLiteral("du multimedia"),
-        QStringLiteral("des nouvelles technologies"),
-        QStringLiteral("de l'ophtalmologie"),
-        QStringLiteral("de la PAO/CAO"),
-        QStringLiteral("de la pétrochimie"),
-        QStringLiteral("pharmaceutique"),
-        QStringLiteral("de la programmation"),
-        QStringLiteral("de la Publicité"),
-        QStringLiteral("de la Qualité"),
-        QStringLiteral("de la Recherche et des Analyses"),
-        QStringLiteral("de la Recherche et du Développement"),
-        QStringLiteral("du recrutement"),
-        QStringLiteral("de la rééducation"),
-        QStringLiteral("des réseaux de télécommunications"),
-        QStringLiteral("des réseaux informatiques"),
-        QStringLiteral("des ressources Humaines"),
-        QStringLiteral("de la restauration"),
-        QStringLiteral("de la santé"),
-        QStringLiteral("de la sécurité"),
-        QStringLiteral("du service clientèle"),
-        QStringLiteral("des services publics"),
-        QStringLiteral("des services administratifs"),
-        QStringLiteral("des services en informatique"),
-        QStringLiteral("des services financiers"),
-        QStringLiteral("des services généraux"),
-        QStringLiteral("des services vétérinaires"),
-        QStringLiteral("du Spectacle"),
-        QStringLiteral("des Sports"),
-        QStringLiteral("de la stratégie et du management"),
-        QStringLiteral("des télécommunications"),
-        QStringLiteral("du télémarketing"),
-        QStringLiteral("du tourisme"),
-        QStringLiteral("du transport"),
-        QStringLiteral("de la vente"),
-        QStringLiteral("de la vente à domicile"),
-    };
+    static const QStringList items = colonne(secteursAvecPhrases(), &ChoixAvecPhrase::phrase);
     return items;
 }
 
@@ -264,31 +228,13 @@ const QStringList &titresDestinataire()
 
 const QStringList &precedentsContacts()
 {
-    static const QStringList items = {
-        QStringLiteral("Aucun"),
-        QStringLiteral("Conversation téléphonique"),
-        QStringLiteral("Echange de mails"),
-        QStringLiteral("Rencontre au forum XXXXXX"),
-        QStringLiteral("Rencontre au meeting XXXXXX"),
-        QStringLiteral("Stage dans son service/entreprise"),
-        QStringLiteral("Mission dans son service/entreprise"),
-        QStringLiteral("Recommendation de Mr/Mme XXXXXX"),
-    };
+    static const QStringList items = colonne(contactsAvecPhrases(), &ChoixAvecPhrase::affiche);
     return items;
 }
 
 const QStringList &precedentsContactsHidden()
 {
-    static const QStringList items = {
-        QStringLiteral("Aucun"),
-        QStringLiteral("notre conversation téléphonique"),
-        QStringLiteral("notre échange de mails"),
-        QStringLiteral("notre rencontre au forum XXXXXXXX"),
-        QStringLiteral("notre rencontre au meeting XXXXXXXX"),
-        QStringLiteral("mon précédent stage dans votre entreprise"),
-        QStringLiteral("la précédente mission que j'ai réalisée dans votre entreprise"),
-        QStringLiteral("recommendations de XXXXXX"),
-    };
+    static const QStringList items = colonne(contactsAvecPhrases(), &ChoixAvecPhrase::phrase);
     return items;
 }
 
@@ -298,12 +244,12 @@ Candidature candidatureExemple(const Profile &profile)
 {
     Candidature c;
     c.remplirExperiences(profile);
-    c.typeCandidature = 0;
-    c.secteur = 52;
+    c.typeCandidature = TypeCandidature::SpontaneeCourrier;
+    c.secteur = kSecteurMarketing;
     // An index beyond a list leaves that list without a choice.
     c.experience1 = 1 < c.listeExperience1.size() ? 1 : -1;
     c.experience2 = 3 < c.listeExperience2.size() ? 3 : -1;
     c.societe = QStringLiteral("FRANCE TELECOM");
-    c.tailleSociete = 2;
+    c.tailleSociete = TailleSociete::Internationale;
     return c;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 struct Profile;
 
 // The letter request of steps 1 and 2: what the application is and which
@@ -34,10 +36,14 @@ struct Candidature
     QString texteExperience2() const;
 
     // The recipient's name counts only while a title other than "?" is chosen.
-    bool nomDestinataireActif() const { return titreDestinataire != 0; }
+    bool nomDestinataireActif() const;
 
-    // Postal letters are types 0 and 1, e-mail letters 2 and 3.
-    bool parCourrier() const { return typeCandidature == 0 || typeCandidature == 1; }
+    // Postal letters are the two types "par courrier", e-mail letters the
+    // two "par E-Mail".
+    bool parCourrier() const;
+
+    // A spontaneous application, by post or by e-mail (not an answer to an offer).
+    bool spontanee() const;
 
     // Rebuilds both experience lists from the profile; neither keeps a choice.
     void remplirExperiences(const Profile &profile);
@@ -47,6 +53,60 @@ struct Candidature
 // texts, first letter in lower case and final full stop dropped, in the order
 // MemoFormation1, MemoFormation2, MemoPrecMissions1..3, MemoActMissions1..2.
 QStringList listeExperiences(const Profile &profile);
+
+// Positions in the type list (TypeCandidature).
+namespace TypeCandidature {
+constexpr int SpontaneeCourrier = 0;
+constexpr int OffreCourrier = 1;
+constexpr int SpontaneeMail = 2;
+constexpr int OffreMail = 3;
+} // namespace TypeCandidature
+
+// Positions in the size list (TailleSociete).
+namespace TailleSociete {
+constexpr int Petite = 0;
+constexpr int Nationale = 1;
+constexpr int Internationale = 2;
+} // namespace TailleSociete
+
+// Positions in the recipient's title list (TitreDestinataire).
+namespace TitreDestinataire {
+constexpr int Inconnu = 0; // "?": no named recipient
+constexpr int Monsieur = 1;
+constexpr int Madame = 2;
+constexpr int Mademoiselle = 3;
+} // namespace TitreDestinataire
+
+// Positions in the previous-contact list (PrecedentContact).
+namespace PrecedentContact {
+constexpr int Aucun = 0;
+constexpr int Telephone = 1;
+constexpr int Mails = 2;
+constexpr int Forum = 3;
+constexpr int Meeting = 4;
+constexpr int Stage = 5;
+constexpr int Mission = 6;
+constexpr int Recommandation = 7;
+} // namespace PrecedentContact
+
+// The position of "Marketing" in the sector list, which the sample request presets.
+constexpr int kSecteurMarketing = 52;
+
+// An item of a list the user chooses from and the phrase the letter uses
+// for it, kept side by side so that the two lists cannot drift apart.
+struct ChoixAvecPhrase
+{
+    const char16_t *affiche;
+    const char16_t *phrase;
+};
+
+// The 91 sectors, in the order shown, each with the phrase that completes
+// "dans le domaine".
+const std::array<ChoixAvecPhrase, 91> &secteursAvecPhrases();
+
+// The 8 kinds of previous contact, each with the phrase that stands for it
+// in the letter.
+const std::array<ChoixAvecPhrase, 8> &contactsAvecPhrases();
 
 // The closed lists of the request, and the phrase lists read at the same
 // position to put words into the letter.

@@ -2,6 +2,11 @@
 
 #include <QDate>
 
+bool Profile::estMasculin() const
+{
+    return titre == TitreCandidat::Monsieur;
+}
+
 QStringList Profile::experiences() const
 {
     return {formation1, formation2, precMissions1, precMissions2,
@@ -35,6 +40,33 @@ const QList<ProfileField> &profileFields()
         {"EdProfileName", K::Line, &Profile::profileName},
     };
     return fields;
+}
+
+const std::array<TypeMissionForms, 5> &typesMissionForms()
+{
+    static const std::array<TypeMissionForms, 5> forms = {{
+        {u"un emploi", u"un emploi", u"d'emploi", u"travailler"},
+        {u"une mission d'interim", u"une mission d'intérim", u"de mission d'intérim", u"vous assister"},
+        {u"un stage", u"un stage", u"de stage", u"effectuer un stage"},
+        {u"un travail d'été", u"un travail d'été", u"de travail d'été", u"travailler"},
+        {u"une formation en alternance", u"une formation en alternance",
+         u"de formation en alternance", u"effectuer une formation en alternance"},
+    }};
+    return forms;
+}
+
+void fixerDisponibiliteMoisSuivant(Profile &profile, const QDate &today)
+{
+    const ProfileLists::Disponibilite next = ProfileLists::disponibiliteSuivante(today);
+    profile.moisDispo = next.mois;
+    profile.anneeDispo = next.annee;
+}
+
+Profile nouveauProfile(const QDate &today)
+{
+    Profile p;
+    fixerDisponibiliteMoisSuivant(p, today);
+    return p;
 }
 
 namespace ProfileLists {
@@ -87,41 +119,41 @@ Disponibilite disponibiliteSuivante(const QDate &today)
     return {next.month() - 1, next.year() - kPremiereAnneeDispo};
 }
 
+namespace {
+
+QStringList colonne(const char16_t *TypeMissionForms::*forme)
+{
+    QStringList items;
+    for (const TypeMissionForms &type : typesMissionForms())
+        items << QString::fromUtf16(type.*forme);
+    return items;
+}
+
+} // namespace
+
 const QStringList &typesMission()
 {
-    static const QStringList items = {
-        QStringLiteral("un emploi"), QStringLiteral("une mission d'interim"),
-        QStringLiteral("un stage"), QStringLiteral("un travail d'été"),
-        QStringLiteral("une formation en alternance"),
-    };
+    static const QStringList items = colonne(&TypeMissionForms::affiche);
     return items;
 }
 
 const QStringList &typesMissionHidden2()
 {
-    static const QStringList items = {
-        QStringLiteral("d'emploi"), QStringLiteral("de mission d'interim"),
-        QStringLiteral("de stage"), QStringLiteral("de travail d'été"),
-        QStringLiteral("de formation en alternance"),
-    };
+    static const QStringList items = colonne(&TypeMissionForms::formeDe);
     return items;
 }
 
 const QStringList &typesMissionHidden()
 {
-    static const QStringList items = {
-        QStringLiteral("travailler"), QStringLiteral("vous assister"),
-        QStringLiteral("effectuer un stage"), QStringLiteral("travailler"),
-        QStringLiteral("effectuer une formation en alternance"),
-    };
+    static const QStringList items = colonne(&TypeMissionForms::verbe);
     return items;
 }
 
 } // namespace ProfileLists
 
-Profile profilExemple()
+Profile profilExemple(const QDate &today)
 {
-    Profile p;
+    Profile p = nouveauProfile(today);
     p.prenom = QStringLiteral("Paul");
     p.nom = QStringLiteral("Durand");
     p.adresse = QStringLiteral("15 rue de la République");

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // One candidate profile: the fields of the profile editor, named after its
 // controls. Each field's name is its key in the settings file. A list field
 // holds the 0-based position of its choice, -1 when nothing is chosen.
@@ -36,7 +38,7 @@ struct Profile
     QStringList experiences() const;
 
     // True for "Mr." (masculine); "Mme." and "Mlle." are feminine.
-    bool estMasculin() const { return titre == 0; }
+    bool estMasculin() const;
 
     bool operator==(const Profile &) const = default;
 };
@@ -54,6 +56,43 @@ struct ProfileField
 
 // The 21 stored fields, in the order they are written into a new section.
 const QList<ProfileField> &profileFields();
+
+// Positions in the candidate's title list (CombTitre).
+namespace TitreCandidat {
+constexpr int Monsieur = 0;
+constexpr int Madame = 1;
+constexpr int Mademoiselle = 2;
+} // namespace TitreCandidat
+
+// Positions in the list of the kinds of position sought (CombTypeMission).
+namespace TypeMission {
+constexpr int Emploi = 0;
+constexpr int MissionInterim = 1;
+constexpr int Stage = 2;
+constexpr int TravailEte = 3;
+constexpr int Alternance = 4;
+} // namespace TypeMission
+
+// One kind of position sought: the item shown in the list and the three
+// forms the letter uses, so that they can never drift apart.
+struct TypeMissionForms
+{
+    const char16_t *affiche; // the list item, e.g. "une mission d'interim"
+    const char16_t *nom;     // the noun phrase in the letter: "une mission d'intérim"
+    const char16_t *formeDe; // after "offre": "de mission d'intérim"
+    const char16_t *verbe;   // where an infinitive fits: "vous assister"
+};
+
+// The five kinds, at their list positions.
+const std::array<TypeMissionForms, 5> &typesMissionForms();
+
+// Sets the availability to the month after the given day (January of the
+// next year after a December), the start a new profile offers.
+void fixerDisponibiliteMoisSuivant(Profile &profile, const QDate &today);
+
+// A blank profile as a new profile editor shows it: every list on its first
+// item, except the availability, which starts at the month after today.
+Profile nouveauProfile(const QDate &today = QDate::currentDate());
 
 // The fixed items of the profile's lists.
 namespace ProfileLists {
@@ -79,5 +118,5 @@ Disponibilite disponibiliteSuivante(const QDate &today);
 } // namespace ProfileLists
 
 // The sample profile the profile editor fills in ("Profil Exemple"), with the
-// lists on their first items as a new editor shows them.
-Profile profilExemple();
+// lists as a new profile shows them (see nouveauProfile).
+Profile profilExemple(const QDate &today = QDate::currentDate());
