@@ -147,9 +147,9 @@ TEST_F(LetterTest, PostalLetterFollowsTheLayout)
         {QStringLiteral("Lyon, le 13 décembre 2026"), 240},
         {QString(), 240},
         {QString(), 240},
-        {QStringLiteral("Objet: Candidature spontanée"), 0},
+        {QStringLiteral("Objet\u00a0: Candidature spontanée"), 0},
         {QString(), 0},
-        {QStringLiteral("Madame, monsieur"), 28, -28},
+        {QStringLiteral("Madame, Monsieur,"), 28, -28},
         {QString(), 28, -28},
     };
     lines += bodyLines();
@@ -160,7 +160,7 @@ TEST_F(LetterTest, PostalLetterFollowsTheLayout)
     EXPECT_EQ(log.steps, 580);
 
     // "Objet" alone is underlined; all the text is Tahoma 8 points.
-    const int objet = int(document.toPlainText().indexOf(QStringLiteral("Objet: ")));
+    const int objet = int(LetterSurface(&document).text().indexOf(QStringLiteral("Objet\u00a0: ")));
     int underlined = 0;
     for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -205,7 +205,7 @@ TEST_F(LetterTest, EmailLetterHasNoHeaderAndSignsWithTheSenderLines)
         {QStringLiteral("jean.martin@exemple.fr"), 0},
     };
     expectLayout(lines);
-    EXPECT_EQ(generator.objetLettre(), QStringLiteral("Réponse à l'offre \"Comptable\""));
+    EXPECT_EQ(generator.objetLettre(), QStringLiteral("Réponse à l'offre «\u00a0Comptable\u00a0»"));
 }
 
 TEST_F(LetterTest, MarkersAreRedWholeWordsOnly)
@@ -229,7 +229,8 @@ TEST_F(LetterTest, MarkersAreRedWholeWordsOnly)
             at += 1; // the nine-letter run
     }
     // The subject's quoted marker and the forum marker of each paragraph.
-    EXPECT_TRUE(text.contains(QStringLiteral("Objet: Réponse à l'offre \"XXXXXXXX\"")));
+    EXPECT_TRUE(LetterSurface(&document).text().contains(
+        QStringLiteral("Objet\u00a0: Réponse à l'offre «\u00a0XXXXXXXX\u00a0»")));
     EXPECT_TRUE(text.contains(QStringLiteral("notre rencontre au forum XXXXXXXX")));
     EXPECT_EQ(expected.size(), 5);
     EXPECT_EQ(redRuns(), expected);
@@ -248,9 +249,11 @@ TEST_F(LetterTest, RecipientLineAndSalutation)
     const Case cases[] = {
         {2, u"", 1, u"Direction des ressources humaines", u"Madame,"},
         {2, u"", 0, u"Service du personnel", u"Madame,"},
-        {1, u"Rudido", 2, u"A l'attention de M. Rudido", u"Monsieur,"},
-        {3, u"Léa Nuñez", 0, u"A l'attention de Mlle. Léa Nuñez", u"Mademoiselle,"},
-        {0, u"Oublié", 2, u"Direction des ressources humaines", u"Madame, monsieur"},
+        {1, u"Rudido", 2, u"À l'attention de M. Rudido", u"Monsieur,"},
+        {2, u"Dupont", 1, u"À l'attention de Mme Dupont", u"Madame,"},
+        {3, u"Léa Nuñez", 0, u"À l'attention de Mlle Léa Nuñez", u"Mademoiselle,"},
+        {0, u"Oublié", 2, u"Direction des ressources humaines", u"Madame, Monsieur,"},
+        {0, u"", 0, u"Service du personnel", u"Madame, Monsieur,"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.recipient).toStdString());
@@ -273,9 +276,12 @@ TEST_F(LetterTest, CompanyNameCapitalisedInTheFieldUpperCaseInTheHeader)
         const char16_t *header;
     };
     const Case cases[] = {
-        {u"ébénisterie Léger", u"ébénisterie Léger", u"éBéNISTERIE LéGER"},
-        {u"Ébénisterie Léger", u"Ébénisterie Léger", u"ÉBéNISTERIE LéGER"},
+        {u"ébénisterie Léger", u"ébénisterie Léger", u"ÉBÉNISTERIE LÉGER"},
+        {u"Ébénisterie Léger", u"Ébénisterie Léger", u"ÉBÉNISTERIE LÉGER"},
         {u"dupont sa", u"Dupont sa", u"DUPONT SA"},
+        {u"Hermès", u"Hermès", u"HERMÈS"},
+        {u"société générale", u"Société générale", u"SOCIÉTÉ GÉNÉRALE"},
+        {u"œuvres d'Art", u"œuvres d'Art", u"ŒUVRES D'ART"},
     };
     for (const Case &c : cases) {
         candidature.societe = QString::fromUtf16(c.typed);
@@ -303,8 +309,8 @@ TEST(LetterSubject, FromTypeReferenceOrTitle)
         {0, u"XXXXXXXX", u"XXXXXXXX", u"Candidature spontanée"},
         {2, u"AB12", u"Comptable", u"Candidature spontanée"},
         {1, u"AB12", u"Comptable", u"Réponse à l'offre AB12"},
-        {3, u"XXXXXXXX", u"Comptable", u"Réponse à l'offre \"Comptable\""},
-        {1, u"XXXXXXXX", u"XXXXXXXX", u"Réponse à l'offre \"XXXXXXXX\""},
+        {3, u"XXXXXXXX", u"Comptable", u"Réponse à l'offre «\u00a0Comptable\u00a0»"},
+        {1, u"XXXXXXXX", u"XXXXXXXX", u"Réponse à l'offre «\u00a0XXXXXXXX\u00a0»"},
     };
     for (const Case &c : cases) {
         Candidature candidature;

@@ -258,7 +258,7 @@ TEST(ListFields, KeepAndExcludeAgreeWithFieldByFieldReading)
 // ---------------------------------------------------------------------------
 // dateEnFrancais
 
-TEST(DateEnFrancais, WritesDayMonthNameAndYear)
+TEST(DateEnFrancais, WritesDayMonthNameAndYearTheFirstAsAnOrdinal)
 {
     const struct
     {
@@ -266,8 +266,12 @@ TEST(DateEnFrancais, WritesDayMonthNameAndYear)
         const char16_t *expected;
     } cases[] = {
         {QDate(2026, 12, 13), u"13 décembre 2026"},
-        {QDate(2026, 8, 1), u"1 août 2026"},
-        {QDate(2026, 2, 1), u"1 février 2026"},
+        {QDate(2026, 8, 1), u"1er août 2026"},
+        {QDate(2026, 2, 1), u"1er février 2026"},
+        {QDate(2027, 3, 1), u"1er mars 2027"},
+        {QDate(2027, 1, 1), u"1er janvier 2027"},
+        {QDate(2027, 3, 11), u"11 mars 2027"},
+        {QDate(2027, 3, 21), u"21 mars 2027"},
         {QDate(2024, 2, 29), u"29 février 2024"},
         {QDate(2025, 1, 9), u"9 janvier 2025"},
         {QDate(2025, 3, 31), u"31 mars 2025"},

@@ -65,7 +65,15 @@ void LetterSurface::clear()
 
 QString LetterSurface::text() const
 {
-    return m_document->toPlainText();
+    // The raw text keeps the letter's no-break spaces ("Objet : "), which
+    // toPlainText() would turn into plain ones; each paragraph still ends
+    // with one character, so positions match the document's.
+    QString all = m_document->toRawText();
+    for (QChar &c : all) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    }
+    return all;
 }
 
 void LetterSurface::setDefaultFont(const QString &family, int pointSize)

@@ -50,8 +50,10 @@ QString calculerObjetLettre(const Candidature &c)
     }
     const qsizetype at = objet.indexOf(kMarqueur, 0, Qt::CaseInsensitive);
     if (at >= 0) {
-        const QString reference = c.refOffre != kMarqueur ? c.refOffre
-                                                          : u'"' + c.intituleOffre + u'"';
+        // A title is quoted the French way: « Comptable », with no-break spaces.
+        const QString reference = c.refOffre != kMarqueur
+            ? c.refOffre
+            : QStringLiteral("«\u00a0") + c.intituleOffre + QStringLiteral("\u00a0»");
         objet.replace(at, kMarqueur.size(), reference);
     }
     return objet;

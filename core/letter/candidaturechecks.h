@@ -22,5 +22,6 @@ ChampManquant verifierCandidature(const Candidature &candidature);
 void remplirMarqueurs(Candidature &candidature);
 
 // The letter's subject: the type of application without " par E-Mail" and
-// " par courrier", the offer's reference or quoted title in place of the marker.
+// " par courrier", the offer's reference, or its title in French quotation
+// marks (« Comptable »), in place of the marker.
 QString calculerObjetLettre(const Candidature &candidature);

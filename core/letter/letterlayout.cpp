@@ -15,26 +15,55 @@ constexpr int kRetraitDroit = 11;
 constexpr int kRetraitDestinataire = 240;
 constexpr int kRetraitParagraphe = 28;
 
+// "Mme" and "Mlle" take no full stop in French; "M." does.
+QString abreviationTitre(int titre)
+{
+    switch (titre) {
+    case TitreDestinataire::Monsieur: return QStringLiteral("M.");
+    case TitreDestinataire::Madame: return QStringLiteral("Mme");
+    case TitreDestinataire::Mademoiselle: return QStringLiteral("Mlle");
+    default: return QString();
+    }
+}
+
+} // namespace
+
 QString salutation(int titre)
 {
     switch (titre) {
-    case 1: return QStringLiteral("Monsieur,");
-    case 2: return QStringLiteral("Madame,");
-    case 3: return QStringLiteral("Mademoiselle,");
-    default: return QStringLiteral("Madame, monsieur");
+    case TitreDestinataire::Monsieur: return QStringLiteral("Monsieur,");
+    case TitreDestinataire::Madame: return QStringLiteral("Madame,");
+    case TitreDestinataire::Mademoiselle: return QStringLiteral("Mademoiselle,");
+    default: return QStringLiteral("Madame, Monsieur,");
     }
 }
 
 QString ligneDestinataire(const Candidature &c)
 {
     if (!c.nomDestinataire.isEmpty() && c.nomDestinataireActif()) {
-        return QStringLiteral("A l'attention de ")
-            + CandidatureLists::titresDestinataire().value(c.titreDestinataire) + u' '
+        return QStringLiteral("À l'attention de ") + abreviationTitre(c.titreDestinataire) + u' '
             + c.nomDestinataire;
     }
-    return c.tailleSociete == 0 ? QStringLiteral("Service du personnel")
-                                : QStringLiteral("Direction des ressources humaines");
+    return c.tailleSociete == TailleSociete::Petite ? QStringLiteral("Service du personnel")
+                                                   : QStringLiteral("Direction des ressources humaines");
 }
+
+QString enTeteSociete(const QString &societe)
+{
+    return societe.toUpper();
+}
+
+QString ligneObjet(const QString &objet)
+{
+    return kMotObjet + QStringLiteral("\u00a0: ") + objet;
+}
+
+QString ligneLieuDate(const Profile &p, const QDate &date)
+{
+    return p.ville + QStringLiteral(", le ") + dateEnFrancais(date);
+}
+
+namespace {
 
 QString ligneAdresse(const Profile &p)
 {
@@ -76,20 +105,22 @@ void LetterLayout::writeHeader(const Candidature &c, const Profile &p, const QDa
     m_surface.appendParagraph(QString());
     m_attributes.firstIndent = kRetraitDestinataire;
     m_surface.setParagraphAttributes(m_attributes);
-    m_surface.appendParagraph(asciiUpper(c.societe));
+    m_surface.appendParagraph(enTeteSociete(c.societe));
     m_surface.appendParagraph(ligneDestinataire(c));
     m_surface.appendParagraph(QString());
-    m_surface.appendParagraph(p.ville + QStringLiteral(", le ") + dateEnFrancais(date));
+    m_surface.appendParagraph(ligneLieuDate(p, date));
     m_surface.appendParagraph(QString());
     m_surface.appendParagraph(QString());
     m_attributes.firstIndent = 0;
     m_surface.setParagraphAttributes(m_attributes);
-    m_surface.appendParagraph(QStringLiteral("Objet: ") + objet);
+    // Only the word "Objet" is underlined.
+    const QString ligne = ligneObjet(objet);
+    m_surface.appendParagraph(ligne);
     const QString all = m_surface.text();
-    const int at = m_surface.find(QStringLiteral("Objet: "), 0, int(all.size()),
+    const int at = m_surface.find(ligne.left(kMotObjet.size() + 3), 0, int(all.size()),
                                   QTextDocument::FindCaseSensitively);
     if (at >= 0) {
-        m_surface.select(at, at + 5);
+        m_surface.select(at, at + int(kMotObjet.size()));
         m_surface.setSelectionStyle({false, false, true, false});
     }
     m_surface.appendParagraph(QString());

@@ -9,6 +9,29 @@ class QTextDocument;
 struct Candidature;
 struct Profile;
 
+// The fixed lines of a letter, as French correspondence writes them.
+
+// The salutation for the recipient's title: "Monsieur,", "Madame,",
+// "Mademoiselle,", or "Madame, Monsieur," when the title is "?".
+QString salutation(int titreDestinataire);
+
+// The recipient line under the company's name: "À l'attention de Mme Dupont"
+// for a named recipient, otherwise the department by the company's size.
+QString ligneDestinataire(const Candidature &candidature);
+
+// The company as the recipient block shows it: the whole name in capitals,
+// accented letters included ("HERMÈS").
+QString enTeteSociete(const QString &societe);
+
+// The word of the subject line that is underlined.
+inline const QString kMotObjet = QStringLiteral("Objet");
+
+// "Objet : " with a no-break space before the colon, then the subject.
+QString ligneObjet(const QString &objet);
+
+// "Paris, le 1er mars 2027".
+QString ligneLieuDate(const Profile &profile, const QDate &date);
+
 // Lays a letter out on its document, part after part: the header of a postal
 // letter, the salutation, the body paragraphs, the signature, then the red
 // markers and the letter's font over the whole text.

@@ -96,8 +96,10 @@ QString dateEnFrancais(const QDate &date)
     };
     if (!date.isValid())
         return QString();
+    // The first day of a month is an ordinal in French: "1er mars".
+    const QString day = date.day() == 1 ? QStringLiteral("1er") : QString::number(date.day());
     return QStringLiteral("%1 %2 %3")
-        .arg(date.day())
+        .arg(day)
         .arg(QString::fromUtf16(months[date.month() - 1]))
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }

@@ -38,6 +38,6 @@ QString extraireChamp(const QString &text, int n, QChar separator);
 QString asciiUpper(const QString &text);
 QString asciiLower(const QString &text);
 
-// "13 décembre 2026": day without leading zero, French month name, year;
-// empty for an invalid date.
+// "13 décembre 2026", "1er mars 2027": day without leading zero (the first
+// of a month as "1er"), French month name, year; empty for an invalid date.
 QString dateEnFrancais(const QDate &date);
