@@ -52,7 +52,7 @@ Candidature requestFor(const Profile &profile)
 
 // The quoted templates used whole below.
 const char16_t kTemplate1_46[] =
-    u"Suite à ___PRECCONTACT___, je vous confirme mon intérêt pour l’entreprise ___SOCIETE___ "
+    u"À la suite de ___PRECCONTACT___, je vous confirme mon intérêt pour l'entreprise ___SOCIETE___ "
     u"et plus particulièrement pour l'offre ___TYPEMISSIONADV___ (Réf. ___REFOFFRE___) que vous "
     u"proposez. Je suis actuellement ___FONCTIONACTUELLE___ et souhaiterais en effet effectuer "
     u"cette mission pour travailler au sein de votre entreprise dans le domaine ___SECTEUR___. ";
@@ -60,20 +60,20 @@ const char16_t kTemplate1_46[] =
 const char16_t kTemplate2_1[] =
     u"___EXP1___, ce qui me rend apte à mener à bien la mission de ___INTITULEMISSION___ que "
     u"vous proposez. ___EXP2___Mais, conscient[|e] que la réussite d'un projet professionnel ne "
-    u"dépend pas seulement de l'expérience et des capacités acquises, j'ai aussi eu à coeur de "
+    u"dépend pas seulement de l'expérience et des capacités acquises, j'ai eu à cœur de "
     u"développer des qualités de communication, de dynamisme et d'efficacité dans le travail en "
     u"équipe. Je pourrais donc mettre à profit ces acquis lors d'___TYPEMISSIONNOM2___ chez vous. ";
 
 const char16_t kTemplate2_73[] =
     u"___EXP1___, ce qui me rend apte à mener à bien les missions que vous pourriez me proposer. "
     u"___EXP2___Mais, conscient[|e] que la réussite d'un projet professionnel ne dépend pas "
-    u"seulement de l'expérience et des capacités acquises, j'ai aussi eu à coeur de développer "
+    u"seulement de l'expérience et des capacités acquises, j'ai eu à cœur de développer "
     u"des qualités de communication, de dynamisme et d'efficacité dans le travail en équipe. Je "
     u"pourrais donc mettre à profit ces acquis lors d'___TYPEMISSIONNOM2___ chez vous. ";
 
 const char16_t kTemplate4_110[] =
     u"Je recherche une société qui me permette de mettre en pratique le savoir que j'ai acquis "
-    u"durant ___PRECEXPERIENCES___ dans le domaine ___SECTEUR___. Je recherche surtout à "
+    u"durant ___PRECEXPERIENCES___ dans le domaine ___SECTEUR___. Je cherche surtout à "
     u"accomplir une mission qui s'intègre dans un projet de l'entreprise pour avoir de vraies "
     u"responsabilités et pour que mon travail puisse être utilisé dans un cadre professionnel. "
     u"Dans cette optique, ___SOCIETE___ correspond tout à fait à mes attentes. Je pourrais ainsi "
@@ -82,7 +82,7 @@ const char16_t kTemplate4_110[] =
 // ---------------------------------------------------------------------------
 // Elision test
 
-TEST(commenceParVoyelle, RecognisesVowelsAndHOnly)
+TEST(commenceParVoyelle, RecognisesVowelsAndHOnlyCapitalsAndAccentsIncluded)
 {
     struct Case
     {
@@ -94,9 +94,11 @@ TEST(commenceParVoyelle, RecognisesVowelsAndHOnly)
         {u"usine", true},      {u"yaourt", true},   {u"à", true},         {u"été", true},
         {u"ère", true},        {u"être", true},     {u"ëx", true},        {u"ù", true},
         {u"ôter", true},       {u"île", true},      {u"hôtelier", true},  {u"Ingénieur", true},
-        {u"Hôtel", true},      {u"Atelier", true},  {u"Yves", true},      {u"Électronicien", false},
-        {u"À propos", false},  {u"âge", false},     {u"ïambe", false},    {u"ûx", false},
-        {u"über", false},      {u"œuvre", false},   {u"Île", false},      {u"bonjour", false},
+        {u"Hôtel", true},      {u"Atelier", true},  {u"Yves", true},      {u"Électronicien", true},
+        {u"À propos", true},   {u"âge", true},      {u"ïambe", true},     {u"ûx", true},
+        {u"über", true},       {u"œuvre", true},    {u"Île", true},       {u"Éric", true},
+        {u"Œuvre", true},      {u"Âme", true},      {u"Ünal", true},      {u"Ûx", true},
+        {u"Ïx", true},         {u"ÈRE", true},      {u"Ô", true},         {u"bonjour", false},
         {u"Vovud", false},     {u"XXXXXXXX", false}, {u"ça", false},      {u"1er", false},
         {u" emploi", false},   {u"", false},
     };
@@ -114,7 +116,7 @@ TEST(commenceParVoyelle, NullTextIsNotAVowel)
 // ---------------------------------------------------------------------------
 // Placeholder values
 
-TEST(remplirTemplate, ClosingAddressDependsOnTitleAndName)
+TEST(remplirTemplate, ClosingAddressFollowsTheTitleWithoutTheName)
 {
     struct Case
     {
@@ -124,13 +126,13 @@ TEST(remplirTemplate, ClosingAddressDependsOnTitleAndName)
     };
     const Case cases[] = {
         {0, u"Rudido", u"je vous prie d'agréer mes sincères salutations."},
-        {1, u"Rudido", u"je vous prie d'agréer, monsieur Rudido, mes sincères salutations."},
-        {2, u"Rudido", u"je vous prie d'agréer, madame Rudido, mes sincères salutations."},
-        {3, u"Rudido", u"je vous prie d'agréer, mademoiselle Rudido, mes sincères salutations."},
+        {1, u"Rudido", u"je vous prie d'agréer, Monsieur, mes sincères salutations."},
+        {2, u"Rudido", u"je vous prie d'agréer, Madame, mes sincères salutations."},
+        {3, u"Rudido", u"je vous prie d'agréer, Mademoiselle, mes sincères salutations."},
         {0, u"", u"je vous prie d'agréer mes sincères salutations."},
-        {1, u"", u"je vous prie d'agréer mes sincères salutations."},
-        {2, u"", u"je vous prie d'agréer mes sincères salutations."},
-        {3, u"", u"je vous prie d'agréer mes sincères salutations."},
+        {1, u"", u"je vous prie d'agréer, Monsieur, mes sincères salutations."},
+        {2, u"", u"je vous prie d'agréer, Madame, mes sincères salutations."},
+        {3, u"", u"je vous prie d'agréer, Mademoiselle, mes sincères salutations."},
     };
     const Profile profile = testsupport::fullProfile();
     for (const Case &k : cases) {
@@ -155,8 +157,8 @@ TEST(remplirTemplate, TypePlaceholdersFollowTheProfileType)
     };
     const Case cases[] = {
         {0, u"un emploi|d'emploi|travailler|lors d'une mission"},
-        {1, u"une mission d'interim|de mission d'interim|vous assister|lors d'une mission "
-            u"d'interim"},
+        {1, u"une mission d'intérim|de mission d'intérim|vous assister|lors d'une mission "
+            u"d'intérim"},
         {2, u"un stage|de stage|effectuer un stage|lors d'un stage"},
         {3, u"un travail d'été|de travail d'été|travailler|lors d'un travail d'été"},
         {4, u"une formation en alternance|de formation en alternance|effectuer une formation en "
@@ -210,19 +212,19 @@ TEST(remplirTemplate, ReplacesEachPlaceholderByItsValue)
         {"current position, line breaks kept", u"Je suis actuellement ___FONCTIONACTUELLE___ et",
          [](Candidature &, Profile &p) { p.profilActuel = s(u"comptable\r\nchez Dupont"); },
          u"Je suis actuellement comptable\r\nchez Dupont et"},
-        {"availability", u"dès ___DATEDISPO___.", none, u"dès Septembre 2008."},
+        {"availability", u"dès ___DATEDISPO___.", none, u"dès septembre 2008."},
         {"availability, first items", u"dès ___DATEDISPO___.",
          [](Candidature &, Profile &p) { p.moisDispo = 0; p.anneeDispo = 0; },
-         u"dès Janvier 2007."},
+         u"dès janvier 2007."},
         {"availability, last items", u"dès ___DATEDISPO___.",
          [](Candidature &, Profile &p) { p.moisDispo = 11; p.anneeDispo = 13; },
-         u"dès Décembre 2020."},
+         u"dès décembre 2020."},
         {"sector without article", u"dans le domaine ___SECTEUR___.", none,
          u"dans le domaine bancaire."},
         {"sector, first", u"dans le domaine ___SECTEUR___.",
          [](Candidature &c, Profile &) { c.secteur = 0; }, u"dans le domaine des achats."},
         {"sector, marketing", u"dans le domaine ___SECTEUR___.",
-         [](Candidature &c, Profile &) { c.secteur = 52; }, u"dans le domaine du Marketing."},
+         [](Candidature &c, Profile &) { c.secteur = 52; }, u"dans le domaine du marketing."},
         {"sector, last", u"dans le domaine ___SECTEUR___.",
          [](Candidature &c, Profile &) { c.secteur = 90; },
          u"dans le domaine de la vente à domicile."},
@@ -243,9 +245,32 @@ TEST(remplirTemplate, ReplacesEachPlaceholderByItsValue)
         {"title with upper-case I elided", u"la mission de ___INTITULEMISSION___ que",
          [](Candidature &c, Profile &) { c.intituleOffre = s(u"Ingénieur"); },
          u"la mission d'Ingénieur que"},
-        {"title with upper-case accent not elided", u"la mission de ___INTITULEMISSION___ que",
+        {"title with upper-case accent elided", u"la mission de ___INTITULEMISSION___ que",
          [](Candidature &c, Profile &) { c.intituleOffre = s(u"Électronicien"); },
-         u"la mission de Électronicien que"},
+         u"la mission d'Électronicien que"},
+        {"company elided after de", u"au sein de ___SOCIETE___.",
+         [](Candidature &c, Profile &) { c.societe = QStringLiteral("Orange"); },
+         u"au sein d'Orange."},
+        {"company of two words elided", u"au sein de ___SOCIETE___.",
+         [](Candidature &c, Profile &) { c.societe = QStringLiteral("Air France"); },
+         u"au sein d'Air France."},
+        {"company with a capital accent elided", u"au sein de ___SOCIETE___.",
+         [](Candidature &c, Profile &) { c.societe = s(u"Électricité de Strasbourg"); },
+         u"au sein d'Électricité de Strasbourg."},
+        {"company with h elided", u"au sein de ___SOCIETE___.",
+         [](Candidature &c, Profile &) { c.societe = s(u"Hermès"); }, u"au sein d'Hermès."},
+        {"company with a consonant", u"au sein de ___SOCIETE___.", none,
+         u"au sein de Banque Tarlo."},
+        {"company after a capital De", u"De ___SOCIETE___, je retiens",
+         [](Candidature &c, Profile &) { c.societe = QStringLiteral("Orange"); },
+         u"D'Orange, je retiens"},
+        {"company after a word ending in de", u"le monde ___SOCIETE___",
+         [](Candidature &c, Profile &) { c.societe = QStringLiteral("Orange"); },
+         u"le monde Orange"},
+        {"recommendation with a capital accent elided",
+         u"Sur les recommandations de ___RECOMMANDATIONS___, j'ai",
+         [](Candidature &c, Profile &) { c.nomPrecContact = s(u"Éric Martin"); },
+         u"Sur les recommandations d'Éric Martin, j'ai"},
         {"title with h elided", u"la mission de ___INTITULEMISSION___ que",
          [](Candidature &c, Profile &) { c.intituleOffre = s(u"hôtelier"); },
          u"la mission d'hôtelier que"},
@@ -270,7 +295,7 @@ TEST(remplirTemplate, ReplacesEachPlaceholderByItsValue)
         {"recommendation without de", u"(___RECOMMANDATIONS___)", none, u"(Vovud Ezured)"},
         {"lower-case token", u"chez ___societe___", none, u"chez Banque Tarlo"},
         {"mixed-case tokens", u"___Secteur___ ___DateDispo___ lors d'___typeMissionNom2___", none,
-         u"bancaire Septembre 2008 lors d'une mission"},
+         u"bancaire septembre 2008 lors d'une mission"},
         {"mixed-case elided token", u"la mission de ___IntituleMission___", none,
          u"la mission d'ingénieur"},
     };
@@ -299,7 +324,7 @@ TEST(remplirTemplate, ValuesMeetOnlyTheLaterReplacements)
          u"service ___SOCIETE___"},
         {"recipient's name naming the company", u"d'agréer___TITRE_DESTINATAIRE___ mes",
          [](Candidature &c, Profile &) { c.nomDestinataire = QStringLiteral("___SOCIETE___"); },
-         u"d'agréer, madame Banque Tarlo, mes"},
+         u"d'agréer, Madame, mes"},
         {"company carrying an elided title", u"chez ___SOCIETE___",
          [](Candidature &c, Profile &) {
              c.societe = QStringLiteral("la mission de ___INTITULEMISSION___");
@@ -523,8 +548,8 @@ TEST(remplirTemplate, ExpandsAnOfferAnswerAfterAForum)
     c.precedentContact = 3;
 
     EXPECT_EQ(remplirTemplate(s(kTemplate1_46), c, profile),
-              s(u"Suite à notre rencontre au forum XXXXXXXX, je vous confirme mon intérêt pour "
-                u"l’entreprise Banque Tarlo et plus particulièrement pour l'offre de stage (Réf. "
+              s(u"À la suite de notre rencontre au forum XXXXXXXX, je vous confirme mon intérêt pour "
+                u"l'entreprise Banque Tarlo et plus particulièrement pour l'offre de stage (Réf. "
                 u"BT-2008-17) que vous proposez. Je suis actuellement comptable chez Dupont et "
                 u"souhaiterais en effet effectuer cette mission pour travailler au sein de votre "
                 u"entreprise dans le domaine bancaire. "));
@@ -544,11 +569,11 @@ TEST(remplirTemplate, ExpandsAnInternshipSearchReferringToTheExperiences)
     EXPECT_EQ(remplirTemplate(s(kTemplate4_110), c, profile),
               s(u"Je recherche une société qui me permette de mettre en pratique le savoir que "
                 u"j'ai acquis durant mon travail actuel et mes études dans le domaine du "
-                u"Marketing. Je recherche surtout à accomplir une mission qui s'intègre dans un "
+                u"marketing. Je cherche surtout à accomplir une mission qui s'intègre dans un "
                 u"projet de l'entreprise pour avoir de vraies responsabilités et pour que mon "
                 u"travail puisse être utilisé dans un cadre professionnel. Dans cette optique, "
                 u"FRANCE TELECOM correspond tout à fait à mes attentes. Je pourrais ainsi "
-                u"m'intégrer avec plaisir à votre équipe et être opérationnelle dès Septembre "
+                u"m'intégrer avec plaisir à votre équipe et être opérationnelle dès septembre "
                 u"2008."));
 }
 
@@ -570,8 +595,8 @@ TEST(remplirTemplate, ExpandsExperienceParagraphsWhole)
          u"Durant mes études, j'ai appris la comptabilité analytique, ce qui me rend apte à mener "
          u"à bien la mission d'ingénieur que vous proposez. Au cours de mes précédentes missions, "
          u"j'ai aussi animé une équipe. Mais, conscient que la réussite d'un projet professionnel "
-         u"ne dépend pas seulement de l'expérience et des capacités acquises, j'ai aussi eu à "
-         u"coeur de développer des qualités de communication, de dynamisme et d'efficacité dans "
+         u"ne dépend pas seulement de l'expérience et des capacités acquises, j'ai eu à cœur "
+         u"de développer des qualités de communication, de dynamisme et d'efficacité dans "
          u"le travail en équipe. Je pourrais donc mettre à profit ces acquis lors d'une mission "
          u"chez vous. "},
         {"offer, the same experience twice", kTemplate2_1, 2, 4, kActMissions2,
@@ -579,7 +604,7 @@ TEST(remplirTemplate, ExpandsExperienceParagraphsWhole)
          u"En ce moment, je forme deux assistants, ce qui me rend apte à mener à bien la mission "
          u"d'ingénieur que vous proposez. Mais, consciente que la réussite d'un projet "
          u"professionnel ne dépend pas seulement de l'expérience et des capacités acquises, j'ai "
-         u"aussi eu à coeur de développer des qualités de communication, de dynamisme et "
+         u"eu à cœur de développer des qualités de communication, de dynamisme et "
          u"d'efficacité dans le travail en équipe. Je pourrais donc mettre à profit ces acquis "
          u"lors d'une formation en alternance chez vous. "},
         {"spontaneous, experiences of one kind", kTemplate2_73, 1, 2, kPrecMissions1,
@@ -587,7 +612,7 @@ TEST(remplirTemplate, ExpandsExperienceParagraphsWhole)
          u"Au cours de mes précédentes missions, j'ai animé une équipe, ce qui me rend apte à "
          u"mener à bien les missions que vous pourriez me proposer. J'ai aussi préparé des "
          u"bilans. Mais, consciente que la réussite d'un projet professionnel ne dépend pas "
-         u"seulement de l'expérience et des capacités acquises, j'ai aussi eu à coeur de "
+         u"seulement de l'expérience et des capacités acquises, j'ai eu à cœur de "
          u"développer des qualités de communication, de dynamisme et d'efficacité dans le "
          u"travail en équipe. Je pourrais donc mettre à profit ces acquis lors d'un stage chez "
          u"vous. "},
@@ -605,3 +630,27 @@ TEST(remplirTemplate, ExpandsExperienceParagraphsWhole)
 }
 
 } // namespace
+
+TEST(reprendreSecteur, TakesTheSectorUpAgainWithItsArticle)
+{
+    struct Case
+    {
+        const char16_t *modele;
+        const char16_t *expected;
+    };
+    const Case cases[] = {
+        {u"travailler dans le domaine ___SECTEUR___.", u"travailler dans ce domaine."},
+        {u"Le domaine ___SECTEUR___ m'attire.", u"Ce domaine m'attire."},
+        {u"les acteurs du domaine ___SECTEUR___ et", u"les acteurs de ce domaine et"},
+        {u"je m'intéresse au domaine ___SECTEUR___.", u"je m'intéresse à ce domaine."},
+        {u"dans le secteur ___SECTEUR___.", u"dans ce secteur."},
+        {u"Le secteur ___SECTEUR___ évolue.", u"Ce secteur évolue."},
+        {u"les métiers du secteur ___SECTEUR___ et", u"les métiers de ce secteur et"},
+        {u"attaché[|e] au secteur ___SECTEUR___.", u"attaché[|e] à ce secteur."},
+        {u"chez ___SOCIETE___, sans secteur.", u"chez ___SOCIETE___, sans secteur."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.modele).toStdString());
+        EXPECT_EQ(reprendreSecteur(QString::fromUtf16(c.modele)), QString::fromUtf16(c.expected));
+    }
+}

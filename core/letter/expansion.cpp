@@ -5,11 +5,13 @@
 #include "core/profiles/profile.h"
 #include "core/text/texthelpers.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 namespace {
 
-enum class Genre { Etudes, PrecedentesMissions, TravailActuel, Aucun };
+using Genre = GenreExperience;
 
 struct KindWords
 {
@@ -41,9 +43,51 @@ QString upper(const QString &x)
     return changerCasse(x, CaseMode::UpperFirst, FinalStop::Drop);
 }
 
-// The kind of an experience entry: the first profile field whose entry text
-// equals it, in the order of the experience lists.
-Genre genreExperience(const QString &entry, const Profile &profile)
+void replaceFirst(QString &text, const QString &before, const QString &after)
+{
+    const qsizetype at = text.indexOf(before, 0, Qt::CaseSensitive);
+    if (at >= 0)
+        text.replace(at, before.size(), after);
+}
+
+void replaceAll(QString &text, const QString &token, const QString &value)
+{
+    text.replace(token, value, Qt::CaseInsensitive);
+}
+
+// Replaces every word "de" followed by the token by the elided form of the
+// value, keeping the capital of a "De" that starts a sentence.
+void replaceDeElide(QString &text, const QString &token, const QString &value)
+{
+    const QRegularExpression pattern(QStringLiteral("\\b(d)e ") + QRegularExpression::escape(token),
+                                     QRegularExpression::CaseInsensitiveOption);
+    const QString elided = deElide(value);
+    QString capital = elided;
+    capital[0] = u'D';
+    qsizetype from = 0;
+    for (auto match = pattern.match(text, from); match.hasMatch(); match = pattern.match(text, from)) {
+        const QString &replacement = match.captured(1) == u"D" ? capital : elided;
+        text.replace(match.capturedStart(), match.capturedLength(), replacement);
+        from = match.capturedStart() + replacement.size();
+    }
+}
+
+} // namespace
+
+bool commenceParVoyelle(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    static const QString vowels = QStringLiteral("aeiouyàâéèêëîïôùûüœh");
+    return vowels.contains(text.front().toLower());
+}
+
+QString deElide(const QString &value)
+{
+    return (commenceParVoyelle(value) ? QStringLiteral("d'") : QStringLiteral("de ")) + value;
+}
+
+GenreExperience genreExperience(const QString &entry, const Profile &profile)
 {
     const std::array<std::pair<const QString *, Genre>, 7> fields = {{
         {&profile.formation1, Genre::Etudes},
@@ -61,42 +105,40 @@ Genre genreExperience(const QString &entry, const Profile &profile)
     return Genre::Aucun;
 }
 
-void replaceFirst(QString &text, const QString &before, const QString &after)
-{
-    const qsizetype at = text.indexOf(before, 0, Qt::CaseSensitive);
-    if (at >= 0)
-        text.replace(at, before.size(), after);
-}
-
-void replaceAll(QString &text, const QString &token, const QString &value)
-{
-    text.replace(token, value, Qt::CaseInsensitive);
-}
-
-// "de " + value, elided to "d'" before a vowel or "h".
-QString deElide(const QString &value)
-{
-    return (commenceParVoyelle(value) ? QStringLiteral("d'") : QStringLiteral("de ")) + value;
-}
-
 QString adresseFinale(const Candidature &c)
 {
-    static const char16_t *const words[] = {nullptr, u", monsieur ", u", madame ",
-                                            u", mademoiselle "};
-    const int titre = c.titreDestinataire;
-    if (titre < 1 || titre > 3 || c.nomDestinataire.isEmpty())
-        return QString();
-    return QString::fromUtf16(words[titre]) + c.nomDestinataire + u',';
+    switch (c.titreDestinataire) {
+    case TitreDestinataire::Monsieur: return QStringLiteral(", Monsieur,");
+    case TitreDestinataire::Madame: return QStringLiteral(", Madame,");
+    case TitreDestinataire::Mademoiselle: return QStringLiteral(", Mademoiselle,");
+    default: return QString();
+    }
 }
 
-} // namespace
-
-bool commenceParVoyelle(const QString &text)
+QString dateDisponibilite(const Profile &profile)
 {
-    if (text.isEmpty())
-        return false;
-    static const QString vowels = QStringLiteral("aeiouyàéèêëùôîh");
-    return vowels.contains(asciiLower(text.left(1)).front());
+    // The list shows the month with a capital; inside a sentence French
+    // writes it in lower case.
+    return ProfileLists::moisDispo().value(profile.moisDispo).toLower() + u' '
+        + ProfileLists::anneesDispo().value(profile.anneeDispo);
+}
+
+QString reprendreSecteur(const QString &modele)
+{
+    static const std::array<std::pair<const char16_t *, const char16_t *>, 8> reprises = {{
+        {u"le domaine ___SECTEUR___", u"ce domaine"},
+        {u"Le domaine ___SECTEUR___", u"Ce domaine"},
+        {u"du domaine ___SECTEUR___", u"de ce domaine"},
+        {u"au domaine ___SECTEUR___", u"à ce domaine"},
+        {u"le secteur ___SECTEUR___", u"ce secteur"},
+        {u"Le secteur ___SECTEUR___", u"Ce secteur"},
+        {u"du secteur ___SECTEUR___", u"de ce secteur"},
+        {u"au secteur ___SECTEUR___", u"à ce secteur"},
+    }};
+    QString r = modele;
+    for (const auto &[forme, reprise] : reprises)
+        r.replace(QString::fromUtf16(forme), QString::fromUtf16(reprise), Qt::CaseSensitive);
+    return r;
 }
 
 PhrasesExperience phrasesExperience(Candidature &c, const Profile &profile)
@@ -145,30 +187,37 @@ QString remplirTemplate(const QString &modele, Candidature &c, const Profile &pr
     if (progress)
         progress->progression();
 
+    // The letter's forms of the kind of position sought; all empty for a
+    // position outside the list.
     const int type = profile.typeMission;
-    const QString typeNom = ProfileLists::typesMission().value(type);
+    const auto &forms = typesMissionForms();
+    const bool typeConnu = type >= 0 && type < int(forms.size());
+    const auto forme = [&](const char16_t *TypeMissionForms::*champ) {
+        return typeConnu ? QString::fromUtf16(forms[size_t(type)].*champ) : QString();
+    };
+    const QString typeNom = forme(&TypeMissionForms::nom);
+
     QString r = modele;
     replaceAll(r, QStringLiteral("___TITRE_DESTINATAIRE___"), adresseFinale(c));
+    replaceDeElide(r, QStringLiteral("___SOCIETE___"), c.societe);
     replaceAll(r, QStringLiteral("___SOCIETE___"), c.societe);
-    replaceAll(r, QStringLiteral("___TYPEMISSIONADV___"), ProfileLists::typesMissionHidden2().value(type));
-    replaceAll(r, QStringLiteral("___TYPEMISSIONVERB___"), ProfileLists::typesMissionHidden().value(type));
+    replaceAll(r, QStringLiteral("___TYPEMISSIONADV___"), forme(&TypeMissionForms::formeDe));
+    replaceAll(r, QStringLiteral("___TYPEMISSIONVERB___"), forme(&TypeMissionForms::verbe));
     replaceAll(r, QStringLiteral("___TYPEMISSIONNOM___"), typeNom);
     replaceAll(r, QStringLiteral("___PRECCONTACT___"),
                CandidatureLists::precedentsContactsHidden().value(c.precedentContact));
     replaceAll(r, QStringLiteral("___SECTEUR___"), CandidatureLists::secteursHidden().value(c.secteur));
     replaceAll(r, QStringLiteral("___PUBLICATIONOFFRE___"), c.offrePublieeSur);
     replaceAll(r, QStringLiteral("___REFOFFRE___"), c.refOffre);
-    replaceAll(r, QStringLiteral("de ___INTITULEMISSION___"), deElide(c.intituleOffre));
+    replaceDeElide(r, QStringLiteral("___INTITULEMISSION___"), c.intituleOffre);
     replaceAll(r, QStringLiteral("___INTITULEMISSION___"), c.intituleOffre);
-    replaceAll(r, QStringLiteral("de ___RECOMMANDATIONS___"), deElide(c.nomPrecContact));
+    replaceDeElide(r, QStringLiteral("___RECOMMANDATIONS___"), c.nomPrecContact);
     replaceAll(r, QStringLiteral("___RECOMMANDATIONS___"), c.nomPrecContact);
     replaceAll(r, QStringLiteral("___SERVICE___"), c.service);
     replaceAll(r, QStringLiteral("___FONCTIONACTUELLE___"), profile.profilActuel);
-    replaceAll(r, QStringLiteral("___DATEDISPO___"),
-               ProfileLists::moisDispo().value(profile.moisDispo) + u' '
-                   + ProfileLists::anneesDispo().value(profile.anneeDispo));
+    replaceAll(r, QStringLiteral("___DATEDISPO___"), dateDisponibilite(profile));
     replaceAll(r, QStringLiteral("___TYPEMISSIONNOM2___"),
-               typeNom == QStringLiteral("un emploi") ? QStringLiteral("une mission") : typeNom);
+               type == TypeMission::Emploi ? QStringLiteral("une mission") : typeNom);
 
     const PhrasesExperience phrases = phrasesExperience(c, profile);
     replaceAll(r, QStringLiteral("___EXP1___"), phrases.e1);

@@ -7,8 +7,32 @@ struct Candidature;
 struct Profile;
 
 // True when the text starts with a vowel or "h", for eliding "de" into "d'".
-// Only ASCII letters are lowered first, so "É" or "À" is not recognised.
+// Capitals count as well, accented ones included ("Éric", "Œuvre").
 bool commenceParVoyelle(const QString &text);
+
+// "de " + value, elided to "d'" before a vowel or "h": "d'Orange", "de Lyon".
+QString deElide(const QString &value);
+
+// Where an experience entry comes from, as the experience sentences tell it.
+enum class GenreExperience { Etudes, PrecedentesMissions, TravailActuel, Aucun };
+
+// The kind of an experience entry: that of the first profile field whose
+// entry text equals it, in the order of the experience lists; Aucun when
+// none does.
+GenreExperience genreExperience(const QString &entry, const Profile &profile);
+
+// The words that close a letter to a named title: ", Monsieur,", ", Madame,"
+// or ", Mademoiselle,"; empty when the recipient's title is "?". French
+// usage never names the person in the closing formula.
+QString adresseFinale(const Candidature &candidature);
+
+// The availability date as the letter writes it: "septembre 2027".
+QString dateDisponibilite(const Profile &profile);
+
+// The template with the sector placeholder taken up again as "ce domaine",
+// "ce secteur" (with their articles), for a letter that has already named
+// the sector twice.
+QString reprendreSecteur(const QString &modele);
 
 // The three experience values of a paragraph: the first experience with its
 // introduction (E1), the sentence on the second one or nothing (E2), and the

@@ -98,6 +98,12 @@ ResultatGeneration LetterGenerator::generer(Candidature &c, Profile &p, QTextDoc
     return {};
 }
 
+namespace {
+
+const QString kJetonSecteur = QStringLiteral("___SECTEUR___");
+
+} // namespace
+
 void LetterGenerator::ecrireLettre(Candidature &c, const Profile &p, QTextDocument &document)
 {
     LetterLayout layout(document);
@@ -109,6 +115,7 @@ void LetterGenerator::ecrireLettre(Candidature &c, const Profile &p, QTextDocume
     layout.writeSalutation(c);
 
     RandomDraw draw(m_seed);
+    int paragraphesAvecSecteur = 0;
     for (const TemplateLibrary::Paragraph &paragraph : TemplateLibrary::kParagraphes) {
         const int n = paragraph.numero;
         draw.reseed();
@@ -122,8 +129,15 @@ void LetterGenerator::ecrireLettre(Candidature &c, const Profile &p, QTextDocume
         const QString choisi = candidats.at(draw.position(int(candidats.size())));
         if (m_progress)
             m_progress->tirage(n, candidats, choisi);
-        layout.appendBodyParagraph(
-            remplirTemplate(chargerTemplate(m_workFolder, n, choisi), c, p, m_progress));
+        QString modele = chargerTemplate(m_workFolder, n, choisi);
+        // A letter names the sector in two paragraphs at most; a third
+        // takes it up again as "ce domaine".
+        if (modele.contains(kJetonSecteur, Qt::CaseInsensitive)) {
+            if (paragraphesAvecSecteur >= 2)
+                modele = reprendreSecteur(modele);
+            ++paragraphesAvecSecteur;
+        }
+        layout.appendBodyParagraph(remplirTemplate(modele, c, p, m_progress));
     }
     layout.endBody();
 
