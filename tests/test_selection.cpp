@@ -164,7 +164,7 @@ TEST_F(SelectionTest, InternshipTemplatesForEveryoneButOnlyThemForInterns)
     }
 }
 
-TEST_F(SelectionTest, PreviousMissionsTemplatesNeedAnExperienceAtPositionsTwoToFour)
+TEST_F(SelectionTest, PreviousMissionsTemplatesNeedAChosenPreviousMission)
 {
     const std::set<int> missions = ranges("29-44,73-88,117-132,161-176");
     const auto count = [&](const QStringList &list) {
@@ -173,16 +173,48 @@ TEST_F(SelectionTest, PreviousMissionsTemplatesNeedAnExperienceAtPositionsTwoToF
     };
     struct Case
     {
+        const char *profil; // which experience fields are filled
         int experience1;
         int experience2;
         bool kept;
     };
-    const Case cases[] = {{2, -1, true}, {4, 0, true}, {0, 0, false}, {5, 0, false},
-                          {0, 2, true},  {1, 5, false}, {0, 4, true}};
+    // With every field filled, the first list holds the previous missions at
+    // 2 to 4 and the second list (after its empty item) at 3 to 5.
+    const Case cases[] = {
+        {"all", 2, -1, true},  {"all", 4, 0, true},  {"all", 0, 0, false}, {"all", 5, 0, false},
+        {"all", 0, 3, true},   {"all", 0, 4, true},  {"all", 1, 5, true},
+        // The second study entry at position 2 of the second list is no mission.
+        {"all", 0, 2, false},  {"all", 5, 6, false}, {"all", 6, 7, false},
+        // Fewer study entries move the missions up the lists.
+        {"one study, one mission", 1, 0, true}, {"one study, one mission", 0, 1, false},
+        {"one study, one mission", 0, 2, true}, {"missions only", 0, 0, true},
+        {"studies and work", 1, 3, false},
+    };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.experience1 << " " << c.experience2);
+        SCOPED_TRACE(testing::Message() << c.profil << ": " << c.experience1 << " " << c.experience2);
+        Profile p = testsupport::fullProfile();
+        const QString profil = QString::fromLatin1(c.profil);
+        if (profil == u"one study, one mission") {
+            p.formation2.clear();
+            p.precMissions2.clear();
+            p.precMissions3.clear();
+            p.actMissions1.clear();
+            p.actMissions2.clear();
+        } else if (profil == u"missions only") {
+            p.formation1.clear();
+            p.formation2.clear();
+            p.actMissions1.clear();
+            p.actMissions2.clear();
+        } else if (profil == u"studies and work") {
+            p.precMissions1.clear();
+            p.precMissions2.clear();
+            p.precMissions3.clear();
+        }
+        profile = p;
+        candidature.remplirExperiences(profile);
         candidature.experience1 = c.experience1;
         candidature.experience2 = c.experience2;
+        ASSERT_FALSE(candidature.texteExperience1().isEmpty());
         EXPECT_EQ(count(candidats(4)) > 0, c.kept);
     }
 }
@@ -190,8 +222,8 @@ TEST_F(SelectionTest, PreviousMissionsTemplatesNeedAnExperienceAtPositionsTwoToF
 TEST_F(SelectionTest, RepeatedExperienceIsDroppedBeforeParagraphFour)
 {
     // Positions 1 and 2 name the same entry (the second study text): the
-    // expansion of paragraph 1 clears the second choice, so paragraph 4 no
-    // longer sees position 2.
+    // expansion of paragraph 1 clears the second choice, and neither names
+    // a previous mission.
     candidature.experience1 = 1;
     candidature.experience2 = 2;
     ASSERT_EQ(candidature.texteExperience1(), candidature.texteExperience2());

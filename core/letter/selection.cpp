@@ -1,6 +1,7 @@
 #include "core/letter/selection.h"
 
 #include "core/letter/candidature.h"
+#include "core/letter/expansion.h"
 #include "core/letter/generationprogress.h"
 #include "core/letter/templatelibrary.h"
 #include "core/profiles/inifile.h"
@@ -39,9 +40,16 @@ void supprimerSi(QStringList &candidats, GenerationProgress *progress, Condition
     }
 }
 
-bool positionPrecedentesMissions(int position)
+// True when one of the chosen experiences comes from the previous
+// missions, recognised as the experience sentences recognise it.
+bool precedentesMissionsChoisies(const Candidature &c, const Profile &profile)
 {
-    return position >= 2 && position <= 4;
+    for (const QString &entry : {c.texteExperience1(), c.texteExperience2()}) {
+        if (!entry.isEmpty()
+            && genreExperience(entry, profile) == GenreExperience::PrecedentesMissions)
+            return true;
+    }
+    return false;
 }
 
 void etape(GenerationProgress *progress)
@@ -71,22 +79,25 @@ Regle regleCritere(int ordre, const Candidature &c, const Profile &profile)
     const auto unCote = [](bool garder) { return garder ? Regle::Garder : Regle::Aucune; };
     const int contact = c.precedentContact;
     switch (ordre) {
-    case 0: return deuxCotes(c.typeCandidature == 0 || c.typeCandidature == 2);
+    case 0: return deuxCotes(c.spontanee());
     case 1: return deuxCotes(!c.service.isEmpty());
-    case 2: return deuxCotes(contact >= 1 && contact <= 4);
-    case 3: return deuxCotes(contact == 5);
-    case 4: return deuxCotes(contact == 6);
-    case 5: return deuxCotes(contact == 7);
+    case 2:
+        return deuxCotes(contact >= PrecedentContact::Telephone && contact <= PrecedentContact::Meeting);
+    case 3: return deuxCotes(contact == PrecedentContact::Stage);
+    case 4: return deuxCotes(contact == PrecedentContact::Mission);
+    case 5: return deuxCotes(contact == PrecedentContact::Recommandation);
     case 6:
         // Only ever removes: the templates that refer to previous missions
-        // stay when either experience sits at position 2, 3 or 4 of its list.
-        return positionPrecedentesMissions(c.experience1) || positionPrecedentesMissions(c.experience2)
-            ? Regle::Aucune
-            : Regle::Exclure;
-    case 7: return unCote(profile.typeMission == 2 || profile.typeMission == 4);
-    case 8: return unCote(c.tailleSociete == 2);
-    case 9: return unCote(c.tailleSociete == 1);
-    case 10: return unCote(c.tailleSociete == 0);
+        // stay when one of the chosen experiences is a previous mission.
+        // Its kind decides, not its position, which depends on how many
+        // study entries the profile has.
+        return precedentesMissionsChoisies(c, profile) ? Regle::Aucune : Regle::Exclure;
+    case 7:
+        return unCote(profile.typeMission == TypeMission::Stage
+                      || profile.typeMission == TypeMission::Alternance);
+    case 8: return unCote(c.tailleSociete == TailleSociete::Internationale);
+    case 9: return unCote(c.tailleSociete == TailleSociete::Nationale);
+    case 10: return unCote(c.tailleSociete == TailleSociete::Petite);
     default: return Regle::Aucune;
     }
 }
