@@ -31,6 +31,8 @@ constexpr OptionHelp kOptions[] = {
     {u"ref", u"REF", u"référence de l'offre"},
     {u"intitule", u"INTITULE", u"intitulé de l'offre"},
     {u"publication", u"SUPPORT", u"où l'offre a été publiée"},
+    {u"disponible", u"MOIS/ANNEE", u"date de disponibilité du candidat, par exemple 9/2027 "
+                                   u"ou septembre/2027 (remplace celle du profil)"},
     {u"exemple", nullptr, u"lettre de démonstration du profil « Profil Exemple », "
                           u"sans fichier de paramètres ; les autres options la modifient"},
     {u"graine", u"N", u"graine du tirage des modèles (lettre reproductible)"},
@@ -114,6 +116,8 @@ CliOptions parseCliOptions(const QStringList &arguments)
             options.parametres = *value;
         } else if (name == u"profil") {
             options.profil = *value;
+        } else if (name == u"disponible") {
+            options.disponible = *value;
         } else if (name == u"extraire") {
             options.extraire = *value;
         } else if (name == u"format") {

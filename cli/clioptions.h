@@ -20,6 +20,8 @@ struct CliOptions
     // RTF) or "pdf"; where to write it (the standard output when not given).
     QString format = QStringLiteral("texte");
     std::optional<QString> sortie;
+    // Availability "MOIS/ANNEE" given to the profile, e.g. "9/2027" or "septembre/2027".
+    std::optional<QString> disponible;
     // The application's details, by option name without "--" ("secteur": "52").
     QMap<QString, QString> candidature;
 };

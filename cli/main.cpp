@@ -2,6 +2,7 @@
 // the application's details given as options, with the code the window uses.
 
 #include "cli/clioptions.h"
+#include "core/document/lettersurface.h"
 #include "core/letter/candidature.h"
 #include "core/letter/generationprogress.h"
 #include "core/letter/lettergenerator.h"
@@ -16,6 +17,7 @@
 #include "core/text/privatefolder.h"
 #include "core/text/texthelpers.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -99,6 +101,42 @@ void appliquerOptions(const CliOptions &options, Candidature &c)
     texte(QStringLiteral("publication"), c.offrePublieeSur);
 }
 
+// Sets the profile's availability from "MOIS/ANNEE": the month by its number
+// (1 to 12) or its name, the year as it stands in the profile's year list.
+void appliquerDisponibilite(const QString &value, Profile &profile)
+{
+    const auto erreur = [&] {
+        return PlumoError(QStringLiteral("La date de disponibilité « %1 » n'est pas de la forme "
+                                         "MOIS/ANNEE (par exemple 9/%2 ou septembre/%2).")
+                              .arg(value)
+                              .arg(QDate::currentDate().year() + 1));
+    };
+    const QStringList parts = value.split(u'/');
+    if (parts.size() != 2)
+        throw erreur();
+    const QString moisTexte = parts.at(0).trimmed();
+    bool numero = false;
+    int mois = moisTexte.toInt(&numero) - 1;
+    if (!numero) {
+        mois = -1;
+        const QStringList &noms = ProfileLists::moisDispo();
+        for (qsizetype i = 0; i < noms.size(); ++i) {
+            if (noms.at(i).compare(moisTexte, Qt::CaseInsensitive) == 0)
+                mois = int(i);
+        }
+    }
+    if (mois < 0 || mois >= ProfileLists::moisDispo().size())
+        throw erreur();
+    const QStringList &annees = ProfileLists::anneesDispo();
+    const qsizetype annee = annees.indexOf(parts.at(1).trimmed());
+    if (annee < 0) {
+        throw PlumoError(QStringLiteral("L'année « %1 » n'est pas dans la liste (de %2 à %3).")
+                             .arg(parts.at(1).trimmed(), annees.first(), annees.last()));
+    }
+    profile.moisDispo = mois;
+    profile.anneeDispo = int(annee);
+}
+
 Profile chargerProfil(const CliOptions &options)
 {
     const QString path = options.parametres.value_or(cheminParametres());
@@ -146,7 +184,8 @@ void ecrireLettre(const CliOptions &options, const Profile &profile, const QText
     } else if (options.format == u"traitement") {
         contenu = rtfPourTraitementDeTexte(document);
     } else {
-        contenu = (document.toPlainText() + u'\n').toUtf8();
+        // The letter's own text, no-break spaces included.
+        contenu = (LetterSurface::textOf(document) + u'\n').toUtf8();
     }
     if (options.sortie)
         ecrireFichierEntier(*options.sortie, contenu);
@@ -172,6 +211,8 @@ int run(const QStringList &arguments)
 
     // --exemple needs no settings file, unless a profile is named with it.
     Profile profile = options.exemple && !options.profil ? profilExemple() : chargerProfil(options);
+    if (options.disponible)
+        appliquerDisponibilite(*options.disponible, profile);
     Candidature candidature;
     if (options.exemple)
         candidature = candidatureExemple(profile);

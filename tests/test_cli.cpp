@@ -6,6 +6,7 @@
 #include "indexdesign.h"
 #include "testsupport.h"
 
+#include <QDate>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -275,7 +276,7 @@ TEST_F(CliTest, PrintsTheLetterOneLinePerParagraph)
     ASSERT_EQ(lines.size(), 27); // 26 lines, then the final line end
     EXPECT_EQ(lines.at(0), QStringLiteral("Jean Martin"));
     EXPECT_EQ(lines.at(6), QStringLiteral("ORANGE"));
-    EXPECT_EQ(lines.at(12), QStringLiteral("Objet: Candidature spontanée"));
+    EXPECT_EQ(lines.at(12), QStringLiteral("Objet\u00a0: Candidature spontanée"));
     EXPECT_TRUE(lines.at(16).endsWith(QStringLiteral(" Orange bancaire."))) << lines.at(16).toStdString();
 
     provideLibrary();
@@ -367,4 +368,45 @@ TEST_F(CliTest, LinkedLibraryFolderIsRefusedAndItsTargetKept)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("garde.txt")});
+}
+
+TEST_F(CliTest, AvailabilityFromTheOptionOrTheMonthAfterToday)
+{
+    // Every paragraph of the stand-in library is the availability date.
+    const auto provideDates = [&] {
+        testsupport::writeStandInLibrary(runtime.path() + QStringLiteral("PlumoVita/"),
+                                         QStringLiteral("dès ___DATEDISPO___."));
+    };
+    const QDate next = QDate::currentDate().addMonths(1);
+    const QString nextMonth = QStringLiteral("dès %1 %2.")
+                                  .arg(ProfileLists::moisDispo().at(next.month() - 1).toLower())
+                                  .arg(next.year());
+    const int nextYear = QDate::currentDate().year() + 1;
+    const struct
+    {
+        QStringList options;
+        QString expected;
+    } cases[] = {
+        {{}, nextMonth},
+        {{QStringLiteral("--disponible"), QStringLiteral("9/%1").arg(nextYear)},
+         QStringLiteral("dès septembre %1.").arg(nextYear)},
+        {{QStringLiteral("--disponible"), QStringLiteral("Février/%1").arg(nextYear)},
+         QStringLiteral("dès février %1.").arg(nextYear)},
+        {{QStringLiteral("--disponible=1/2007")}, QStringLiteral("dès janvier 2007.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        provideDates();
+        const CliRun r = run(QStringList{QStringLiteral("--exemple")} + c.options);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out.count(c.expected), 4) << r.out.toStdString();
+    }
+    for (const QString &bad : {QStringLiteral("13/2027"), QStringLiteral("septembre"),
+                               QStringLiteral("9/2006"), QStringLiteral("brumaire/2027")}) {
+        SCOPED_TRACE(bad.toStdString());
+        const CliRun r = run({QStringLiteral("--exemple"), QStringLiteral("--disponible"), bad});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.errLines().size(), 1);
+        EXPECT_TRUE(r.out.isEmpty());
+    }
 }

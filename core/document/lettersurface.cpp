@@ -65,10 +65,15 @@ void LetterSurface::clear()
 
 QString LetterSurface::text() const
 {
+    return textOf(*m_document);
+}
+
+QString LetterSurface::textOf(const QTextDocument &document)
+{
     // The raw text keeps the letter's no-break spaces ("Objet : "), which
     // toPlainText() would turn into plain ones; each paragraph still ends
     // with one character, so positions match the document's.
-    QString all = m_document->toRawText();
+    QString all = document.toRawText();
     for (QChar &c : all) {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = u'\n';

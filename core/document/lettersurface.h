@@ -38,6 +38,9 @@ public:
 
     void clear();
     QString text() const;
+    // The whole text of a document, no-break spaces kept, one "\n" after
+    // each paragraph but the last: positions match the document's.
+    static QString textOf(const QTextDocument &document);
 
     // Font of newly written text and of the document itself.
     void setDefaultFont(const QString &family, int pointSize);
