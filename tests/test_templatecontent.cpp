@@ -93,8 +93,9 @@ const std::map<QString, QStringList> kAllowedBefore = {
       QStringLiteral("pendant ")}},
 };
 
-// Fixed wording that puts the company after "au sein de", so a company name
-// starting with a vowel reads "de Orange" there; kept as it is written.
+// Fixed wording that puts the company after "au sein de": the expansion
+// elides it ("au sein d'Orange"), but a name that carries its own article
+// ("Mairie de Tours") reads better after "chez", which new templates use.
 bool fixedWordingException(const QString &name, const QString &placeholder)
 {
     return name == QLatin1String("1_1") && placeholder == QLatin1String("SOCIETE");
