@@ -3,6 +3,8 @@
 // grammar checker grammalecte-cli.
 
 #include "core/letter/expansion.h"
+#include "core/letter/generationprogress.h"
+#include "core/letter/lettergenerator.h"
 #include "indexdesign.h"
 #include "core/letter/candidature.h"
 #include "core/profiles/profile.h"
@@ -14,9 +16,14 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -110,11 +117,23 @@ QList<Expansion> expansions(int paragraphe)
 const QSet<QString> kAllowedUnknownWords = {
     QStringLiteral("Lumivert"), QStringLiteral("Batiplus"), QStringLiteral("Norvalis"),
     QStringLiteral("Rudido"),   QStringLiteral("Apec"),     QStringLiteral("CM-2041"),
-    QStringLiteral("Ref"),      QStringLiteral("interim"),  QStringLiteral("coeur"),
-    QStringLiteral("XXXXXXXX"), QStringLiteral("mails"),    QStringLiteral("E-Business"),
-    QStringLiteral("Consulting"), QStringLiteral("multimedia"), QStringLiteral("medias"),
-    QStringLiteral("PAO"),      QStringLiteral("CAO"),      QStringLiteral("BTP"),
+    QStringLiteral("XXXXXXXX"), QStringLiteral("mails"),    QStringLiteral("e-business"),
+    QStringLiteral("consulting"), QStringLiteral("PAO"),    QStringLiteral("CAO"),
+    QStringLiteral("BTP"),      QStringLiteral("Vovud"),    QStringLiteral("Ezured"),
 };
+
+// The sample candidate's postcode.
+const QString kCodePostal = QStringLiteral("69003");
+
+bool allowedUnknownWord(const QString &word)
+{
+    // The letter's header writes the company in capitals.
+    for (const QString &allowed : kAllowedUnknownWords) {
+        if (word.compare(allowed, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
 
 // Runs the checker over the texts and returns one line per complaint that is
 // not about a word the templates do not write.
@@ -147,9 +166,6 @@ QStringList grammarComplaints(const QList<Expansion> &list, QString *failure)
         return {};
     }
 
-    QSet<QString> months;
-    for (const QString &month : ProfileLists::moisDispo())
-        months << month;
     QStringList complaints;
     for (const QJsonValue &value : doc.object().value(QStringLiteral("data")).toArray()) {
         const QJsonObject para = value.toObject();
@@ -170,8 +186,12 @@ QStringList grammarComplaints(const QList<Expansion> &list, QString *failure)
             const int start = o.value(QStringLiteral("nStart")).toInt();
             const int end = o.value(QStringLiteral("nEnd")).toInt();
             const QString fragment = e.text.mid(start, end - start);
-            // Months are written with a capital in the profile's list.
-            if (o.value(QStringLiteral("sType")).toString() == QLatin1String("maj") && months.contains(fragment))
+            // "1er" is how a date's first day is typed; the superscript the
+            // checker asks for has no place in the letter's character set.
+            if (fragment == QLatin1String("1er") && o.value(QStringLiteral("sType")).toString() == QLatin1String("typo"))
+                continue;
+            // A postcode is written in one block, unlike a large number.
+            if (fragment == kCodePostal)
                 continue;
             complaints << QStringLiteral("%1: %2 «%3» in …%4…")
                               .arg(e.label, o.value(QStringLiteral("sMessage")).toString(), fragment,
@@ -180,7 +200,7 @@ QStringList grammarComplaints(const QList<Expansion> &list, QString *failure)
         for (const QJsonValue &error : para.value(QStringLiteral("lSpellingErrors")).toArray()) {
             const QJsonObject o = error.toObject();
             const QString word = o.value(QStringLiteral("sValue")).toString();
-            if (kAllowedUnknownWords.contains(word))
+            if (allowedUnknownWord(word))
                 continue;
             complaints << QStringLiteral("%1: unknown word «%2» in …%3…")
                               .arg(e.label, word,
@@ -218,4 +238,212 @@ TEST(TemplateGrammar, CheckerCatchesAWrongAgreement)
         &failure);
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_GE(complaints.size(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Whole letters, as the generator writes them
+
+namespace {
+
+// Records which template each paragraph of a letter was drawn from.
+class DrawRecorder : public GenerationProgress
+{
+public:
+    void tirage(int paragraphe, const QStringList &, const QString &choisi) override
+    {
+        drawn[paragraphe] = choisi.toInt();
+    }
+    std::map<int, int> drawn;
+};
+
+struct Letter
+{
+    QString label;       // "letter 12"
+    QStringList lines;   // the whole letter, one line per paragraph
+    QStringList body;    // the four generated paragraphs
+    std::map<int, int> drawn;
+    QString sectorPhrase;
+};
+
+// A few hundred requests that together cover every type of application,
+// contact, recipient title, company size and kind of position, both genders,
+// and experiences of every kind; each letter has its own seed.
+QList<Letter> seededLetters()
+{
+    static const QList<Letter> letters = [] {
+        QList<Letter> list;
+        const QStringList companies = {QStringLiteral("Lumivert"), QStringLiteral("Orange"),
+                                       QStringLiteral("Air France"), QStringLiteral("Batiplus"),
+                                       QStringLiteral("Norvalis"), QStringLiteral("Hermès")};
+        const QStringList services = {QString(), QStringLiteral("comptabilité"), QString(),
+                                      QStringLiteral("ressources humaines")};
+        const QStringList titles = {QString(), QStringLiteral("comptable"), QString(),
+                                    QStringLiteral("ingénieur"), QStringLiteral("assistant commercial")};
+        // Experience pairs (positions in the two lists of the sample profile).
+        const int experiences[][2] = {{0, 0}, {2, 1}, {5, 3}, {0, 2}, {5, 7}, {3, 0}, {1, 6}};
+        testsupport::TempFolder work;
+        for (int i = 0; i < 320; ++i) {
+            const bool feminine = i % 2 == 1;
+            const int mission = (i / 2) % 5;
+            Profile profile = sampleProfile(feminine, mission, i);
+            fixerDisponibiliteMoisSuivant(profile, QDate(2026, 1 + i % 12, 13));
+            profile.adresse = QStringLiteral("12 rue des Lilas");
+            profile.codePostal = kCodePostal;
+            profile.ville = i % 2 ? QStringLiteral("Lyon") : QStringLiteral("Angers");
+            profile.telephone = QStringLiteral("06 12 34 56 78");
+            profile.mail = QStringLiteral("c.durand@exemple.fr");
+            Candidature c;
+            c.remplirExperiences(profile);
+            c.typeCandidature = i % 4;
+            c.titreDestinataire = (i / 4) % 4;
+            c.nomDestinataire = c.titreDestinataire != 0 && i % 3 ? QStringLiteral("Rudido") : QString();
+            c.precedentContact = (i / 16) % 8;
+            c.nomPrecContact = i % 5 ? QStringLiteral("Vovud Ezured") : QStringLiteral("Emma Durand");
+            c.tailleSociete = (i / 3) % 3;
+            c.secteur = (i * 37) % 91;
+            c.societe = companies.at(i % companies.size());
+            c.service = services.at((i / 5) % services.size());
+            c.refOffre = i % 3 == 0 ? QStringLiteral("CM-2041") : QString();
+            c.intituleOffre = titles.at(i % titles.size());
+            c.offrePublieeSur = i % 2 ? QStringLiteral("le site de l'Apec") : QString();
+            c.experience1 = experiences[i % 7][0];
+            c.experience2 = experiences[i % 7][1];
+
+            LetterGenerator generator(work.path());
+            generator.setSeed(1000 + i);
+            generator.setDate(QDate(2026, 1 + i % 12, 1 + i % 28));
+            DrawRecorder recorder;
+            generator.setProgress(&recorder);
+            QTextDocument document;
+            const ResultatGeneration result = generator.generer(c, profile, document);
+            if (!result.reussie()) {
+                ADD_FAILURE() << "letter " << i << ": " << result.message.join(u' ').toStdString();
+                continue;
+            }
+            Letter letter;
+            letter.label = QStringLiteral("letter %1 (%2)").arg(QString::number(i), feminine ? QStringLiteral("F") : QStringLiteral("M"));
+            letter.lines = document.toPlainText().split(u'\n');
+            letter.drawn = recorder.drawn;
+            letter.sectorPhrase = CandidatureLists::secteursHidden().value(c.secteur);
+            // The body: the four paragraphs after the salutation, each
+            // followed by an empty line.
+            const qsizetype salutation = c.parCourrier() ? 14 : 0;
+            for (int k = 0; k < 4; ++k)
+                letter.body << letter.lines.value(salutation + 2 + 2 * k);
+            list << letter;
+        }
+        return list;
+    }();
+    return letters;
+}
+
+// The words of a text outside its placeholders, gender tokens resolved,
+// apostrophes compared as "'": one list per stretch between placeholders.
+QList<QStringList> wordRuns(const QString &modele)
+{
+    QString text = modele;
+    text.replace(u'’', u'\'');
+    for (const auto &[token, form] : {std::pair{u"[é|ée]", u"é"}, std::pair{u"[|e]", u""},
+                                      std::pair{u"[|le]", u""}, std::pair{u"[x|se]", u"x"}})
+        text.replace(QString::fromUtf16(token), QString::fromUtf16(form));
+    static const QRegularExpression word(QStringLiteral("[\\w'-]+"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    QList<QStringList> runs;
+    for (const QString &stretch : text.split(testsupport::placeholderPattern())) {
+        QStringList words;
+        for (auto it = word.globalMatch(stretch.toLower()); it.hasNext();)
+            words << it.next().captured();
+        runs << words;
+    }
+    return runs;
+}
+
+std::set<QString> fiveWordSequences(const QString &modele)
+{
+    std::set<QString> sequences;
+    for (const QStringList &run : wordRuns(modele)) {
+        for (qsizetype i = 0; i + 5 <= run.size(); ++i)
+            sequences.insert(run.mid(i, 5).join(u' '));
+    }
+    return sequences;
+}
+
+QString libraryText(int paragraphe, int numero)
+{
+    for (const testsupport::LibraryTemplate &t : testsupport::libraryTemplates()) {
+        if (t.paragraphe == paragraphe && t.numero == numero)
+            return t.text;
+    }
+    return QString();
+}
+
+} // namespace
+
+TEST(LetterGrammar, WholeLettersPassTheChecker)
+{
+    const QList<Letter> &letters = seededLetters();
+    ASSERT_GE(letters.size(), 300);
+    // Every line of every letter, header and closing included; the checker
+    // reads the empty lines as paragraph breaks, so they are left out, and
+    // a paragraph's trailing blank (the templates end with one) is layout,
+    // not prose.
+    QList<Expansion> lines;
+    for (const Letter &letter : letters) {
+        for (qsizetype n = 0; n < letter.lines.size(); ++n) {
+            QString line = letter.lines.at(n);
+            while (line.endsWith(u' '))
+                line.chop(1);
+            if (!line.trimmed().isEmpty())
+                lines << Expansion{QStringLiteral("%1, line %2").arg(letter.label).arg(n + 1), line};
+        }
+    }
+    QString failure;
+    const QStringList complaints = grammarComplaints(lines, &failure);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    for (const QString &complaint : complaints)
+        ADD_FAILURE() << complaint.toStdString();
+}
+
+TEST(LetterGrammar, NoFiveWordsComeBackInAnotherParagraph)
+{
+    for (const Letter &letter : seededLetters()) {
+        ASSERT_EQ(letter.drawn.size(), 4u) << letter.label.toStdString();
+        std::map<QString, int> seenIn;
+        for (const auto &[paragraphe, numero] : letter.drawn) {
+            for (const QString &sequence : fiveWordSequences(libraryText(paragraphe, numero))) {
+                const auto [it, added] = seenIn.emplace(sequence, paragraphe);
+                EXPECT_TRUE(added) << letter.label.toStdString() << ": « " << sequence.toStdString()
+                                   << " » in paragraphs " << it->second << " and " << paragraphe;
+            }
+        }
+    }
+}
+
+TEST(LetterGrammar, SectorPhraseInTwoParagraphsAtMost)
+{
+    int lettersTakingItUp = 0;
+    for (const Letter &letter : seededLetters()) {
+        int paragraphs = 0;
+        for (const QString &paragraph : letter.body)
+            paragraphs += paragraph.contains(letter.sectorPhrase) ? 1 : 0;
+        EXPECT_LE(paragraphs, 2) << letter.label.toStdString() << ": "
+                                 << letter.sectorPhrase.toStdString();
+        for (const QString &paragraph : letter.body) {
+            if (paragraph.contains(QStringLiteral("ce domaine")) || paragraph.contains(QStringLiteral("ce secteur")))
+                ++lettersTakingItUp;
+        }
+    }
+    // The rule is exercised: some letters name the sector a third time.
+    EXPECT_GT(lettersTakingItUp, 0);
+}
+
+TEST(LetterGrammar, FiveWordCheckSeesARepetition)
+{
+    const std::set<QString> first = fiveWordSequences(
+        QStringLiteral("C'est pourquoi je vous adresse ma candidature pour ___TYPEMISSIONNOM___."));
+    const std::set<QString> second = fiveWordSequences(
+        QStringLiteral("Je suis ___FONCTIONACTUELLE___ : c’est pourquoi je vous adresse ma candidature."));
+    EXPECT_TRUE(second.count(QStringLiteral("c'est pourquoi je vous adresse")) == 1);
+    EXPECT_TRUE(first.count(QStringLiteral("pourquoi je vous adresse ma")) == 1);
+    EXPECT_EQ(first.count(QStringLiteral("ma candidature pour")), 0u) << "placeholders cut the runs";
 }
