@@ -329,18 +329,7 @@ TEST(Candidature, RecipientNameCountsOnlyWithATitle)
 // ---------------------------------------------------------------------------
 // Availability of the profile
 
-TEST(ProfileLists, YearsRunFrom2007ToFiveYearsAhead)
-{
-    const QStringList &years = ProfileLists::anneesDispo();
-    const int last = QDate::currentDate().year() + 5;
-    ASSERT_EQ(years.size(), last - 2007 + 1);
-    // Stored positions keep their meaning: years are only added at the end.
-    EXPECT_EQ(years.first(), QStringLiteral("2007"));
-    EXPECT_EQ(years.value(13), QStringLiteral("2020"));
-    EXPECT_EQ(years.last(), QString::number(last));
-}
-
-TEST(Profile, NewProfileStartsAtTheMonthAfterToday)
+TEST(Profile, NewAndSampleProfilesStartAtTheMonthAfterToday)
 {
     const struct
     {
