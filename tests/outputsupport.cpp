@@ -111,7 +111,8 @@ std::unique_ptr<QTextDocument> lettreGeneree()
 
 QStringList mots(const QString &texte)
 {
-    static const QRegularExpression blancs(QStringLiteral("\\s+"));
+    // No-break blanks ("Objet : ") separate words too.
+    static const QRegularExpression blancs(QStringLiteral("[\\s\\x{00a0}]+"));
     return texte.split(blancs, Qt::SkipEmptyParts);
 }
 

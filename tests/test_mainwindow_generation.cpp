@@ -131,7 +131,7 @@ TEST_F(GenerationTest, WritesTheEnginesLetterForTheSameSeed)
     EXPECT_EQ(shown->toHtml(), expected.toHtml());
     EXPECT_EQ(window->objetLettre(), engine.objetLettre());
     EXPECT_EQ(window->objetLettre(), QStringLiteral("Candidature spontanée"));
-    EXPECT_TRUE(shown->toPlainText().contains(QStringLiteral("A l'attention de M. Rudido")));
+    EXPECT_TRUE(shown->toPlainText().contains(QStringLiteral("À l'attention de M. Rudido")));
 
     // Written back where the user typed it.
     EXPECT_EQ(panel->companyEdit()->text(), QStringLiteral("Dupont sa"));
