@@ -36,7 +36,7 @@ struct Figures
 {
     QSize window;
     QRect candidaturePanel; // PanGauche
-    int stepThreeTop;       // sPanel1
+    int stepThreeTop;       // top of the step-3 panel
     QRect letterPanel;      // PanDroite
 };
 
