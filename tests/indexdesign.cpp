@@ -1,6 +1,9 @@
 #include "indexdesign.h"
 
+#include "core/letter/candidature.h"
 #include "core/letter/selection.h"
+#include "core/profiles/profile.h"
+#include "core/text/texthelpers.h"
 
 namespace testsupport {
 
@@ -42,6 +45,76 @@ const std::map<int, IndexDesign> &indexDesign()
     return d;
 }
 
+namespace {
+
+enum class Rule { Keep, Drop, None };
+
+Rule bothWays(bool keep)
+{
+    return keep ? Rule::Keep : Rule::Drop;
+}
+
+Rule keepOnly(bool keep)
+{
+    return keep ? Rule::Keep : Rule::None;
+}
+
+// True when a chosen experience is one of the profile's previous missions,
+// read from the texts themselves rather than from any list position.
+bool choosesPreviousMission(const Candidature &c, const Profile &p)
+{
+    for (const QString &chosen : {c.texteExperience1(), c.texteExperience2()}) {
+        if (chosen.isEmpty())
+            continue;
+        for (const QString &mission : {p.precMissions1, p.precMissions2, p.precMissions3}) {
+            if (!mission.isEmpty()
+                && changerCasse(mission, CaseMode::LowerFirst, FinalStop::Drop) == chosen)
+                return true;
+        }
+    }
+    return false;
+}
+
+// How each index list acts on a request, worked out from the texts the user
+// chose, independently of the production selection.
+Rule ruleFor(const QString &key, const Candidature &c, const Profile &p)
+{
+    const QString type = CandidatureLists::typesCandidature().value(c.typeCandidature);
+    const QString contact = CandidatureLists::precedentsContacts().value(c.precedentContact);
+    const QString sought = ProfileLists::typesMission().value(p.typeMission);
+    const QString size = CandidatureLists::taillesSociete().value(c.tailleSociete);
+    if (key == u"CandidatureSpontanee")
+        return bothWays(type.startsWith(u"Candidature spontanée"));
+    if (key == u"ServiceConnu")
+        return bothWays(!c.service.isEmpty());
+    if (key == u"PrecedentContact")
+        return bothWays(contact.contains(u"téléphon", Qt::CaseInsensitive)
+                        || contact.contains(u"mail", Qt::CaseInsensitive)
+                        || contact.contains(u"forum", Qt::CaseInsensitive)
+                        || contact.contains(u"rencontre", Qt::CaseInsensitive)
+                        || contact.contains(u"entretien", Qt::CaseInsensitive));
+    if (key == u"PrecedentStage")
+        return bothWays(contact.contains(u"stage", Qt::CaseInsensitive));
+    if (key == u"PrecedentTravail")
+        return bothWays(contact.contains(u"mission", Qt::CaseInsensitive)
+                        || contact.contains(u"travail", Qt::CaseInsensitive));
+    if (key == u"Recommandations")
+        return bothWays(contact.startsWith(u"Recommandation"));
+    if (key == u"PrecedentesMissions")
+        return choosesPreviousMission(c, p) ? Rule::None : Rule::Drop;
+    if (key == u"RechercheStage")
+        return keepOnly(sought.contains(u"stage") || sought.contains(u"alternance"));
+    if (key == u"SocieteInternationale")
+        return keepOnly(size.contains(u"internationale"));
+    if (key == u"SocieteNationale")
+        return keepOnly(size.contains(u"nationale") && !size.contains(u"internationale"));
+    if (key == u"PetiteEntreprise")
+        return keepOnly(size.contains(u"PME") || size.contains(u"petite", Qt::CaseInsensitive));
+    return Rule::None;
+}
+
+} // namespace
+
 // The candidates the design gives for a request, by set operations.
 QStringList expectedCandidates(int paragraphe, const Candidature &c, const Profile &p)
 {
@@ -49,16 +122,15 @@ QStringList expectedCandidates(int paragraphe, const Candidature &c, const Profi
     std::set<int> result;
     for (int n = 1; n <= index.count; ++n)
         result.insert(n);
-    const QStringList &keys = clesCriteres();
-    for (int ordre = 0; ordre < keys.size(); ++ordre) {
-        const auto list = index.lists.find(keys.at(ordre));
+    for (const QString &key : clesCriteres()) {
+        const auto list = index.lists.find(key);
         if (list == index.lists.end())
             continue;
-        const Regle regle = regleCritere(ordre, c, p);
+        const Rule rule = ruleFor(key, c, p);
         std::set<int> next;
         for (int n : result) {
             const bool listed = list->second.count(n) > 0;
-            if (regle == Regle::Aucune || (regle == Regle::Garder) == listed)
+            if (rule == Rule::None || (rule == Rule::Keep) == listed)
                 next.insert(n);
         }
         result = next;
