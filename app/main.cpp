@@ -2,9 +2,9 @@
 // profile and a few details about the application.
 
 #include "app/application/applicationpaths.h"
+#include "app/application/dialogs.h"
 #include "app/application/plumoapplication.h"
-#include "app/dialogs/messagedialog.h"
-#include "app/mainwindow/mainwindow.h"
+#include "app/application/startupcontroller.h"
 #include "core/profiles/profilestore.h"
 
 int main(int argc, char **argv)
@@ -13,10 +13,11 @@ int main(int argc, char **argv)
     preparerApplication(app);
 
     ProfileStore store(ApplicationPaths::fichierParametres());
-    MessageDialog messages;
-    MainWindow window(store, messages);
-    // Shown off-screen; the start-up timer brings it onto the desktop, or
-    // opens the profile editor when there is no profile yet.
-    window.show();
-    return app.exec();
+    DesktopDialogs dialogs;
+    app.setDialogs(&dialogs);
+    StartupController startup(store, dialogs);
+    startup.start();
+    const int status = app.exec();
+    app.setDialogs(nullptr);
+    return status;
 }

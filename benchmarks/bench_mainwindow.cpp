@@ -4,7 +4,8 @@
 //
 //   build/benchmarks/bench_mainwindow
 
-#include "app/dialogs/messagedialog.h"
+#include "app/application/dialogs.h"
+#include "app/application/startupcontroller.h"
 #include "app/mainwindow/candidaturepanel.h"
 #include "app/mainwindow/choicelist.h"
 #include "app/mainwindow/mainwindow.h"
@@ -26,14 +27,35 @@
 
 namespace {
 
-// Messages would stop the benchmark: none is expected, any is counted.
-class SilentMessages : public MessageDialog
+// Dialogs would stop the benchmark: none is expected, any is counted.
+class SilentDialogs : public Dialogs
 {
 public:
-    bool showsDialog(const QString &, const QString &, const QString &, bool) override
+    bool showMessage(const QString &, const QString &, const QString &, bool) override
     {
         ++count;
         return true;
+    }
+    bool ask(QWidget *, const QString &, const QString &) override
+    {
+        ++count;
+        return false;
+    }
+    void showError(QWidget *, const QString &) override { ++count; }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        ++count;
+        return {};
+    }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        ++count;
+        return {};
+    }
+    bool choosePrinter(QWidget *, QPrinter &) override
+    {
+        ++count;
+        return false;
     }
     int count = 0;
 };
@@ -44,23 +66,24 @@ ProfileStore &store()
     return profiles;
 }
 
-void waitUntilShown(MainWindow &window)
+void waitUntilShown(StartupController &startup)
 {
-    while (window.startupTimer()->isActive())
+    while (startup.startupTimer()->isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void BM_StartUpToWindowShown(benchmark::State &state)
 {
-    SilentMessages messages;
+    SilentDialogs dialogs;
     for (auto _ : state) {
-        auto window = std::make_unique<MainWindow>(store(), messages);
-        window->show();
-        waitUntilShown(*window);
-        if (!window->isVisible() || window->x() == MainWindow::kParkedLeft)
+        auto startup = std::make_unique<StartupController>(store(), dialogs);
+        startup->start();
+        waitUntilShown(*startup);
+        const MainWindow &window = startup->mainWindow();
+        if (!window.isVisible() || window.x() == MainWindow::kParkedLeft)
             state.SkipWithError("the window was not brought onto the desktop");
         state.PauseTiming();
-        window.reset();
+        startup.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -69,10 +92,11 @@ BENCHMARK(BM_StartUpToWindowShown)->Unit(benchmark::kMillisecond);
 
 void BM_GeneratePress(benchmark::State &state)
 {
-    SilentMessages messages;
-    MainWindow window(store(), messages);
-    window.show();
-    waitUntilShown(window);
+    SilentDialogs dialogs;
+    StartupController startup(store(), dialogs);
+    startup.start();
+    waitUntilShown(startup);
+    MainWindow &window = startup.mainWindow();
     CandidaturePanel *panel = window.candidaturePanel();
     panel->typeList()->setCurrentIndex(1);
     panel->sectorList()->setCurrentIndex(52);
@@ -81,7 +105,7 @@ void BM_GeneratePress(benchmark::State &state)
     for (auto _ : state) {
         window.letterEditor()->clear();
         window.generateButton()->click();
-        if (window.letterEditor()->document()->isEmpty() || messages.count > 0)
+        if (window.letterEditor()->document()->isEmpty() || dialogs.count > 0)
             state.SkipWithError("no letter was written");
     }
 }

@@ -1,6 +1,5 @@
 #include "mainwindowfixture.h"
 
-#include "app/dialogs/errorbox.h"
 #include "core/profiles/inifile.h"
 
 #include <QDir>
@@ -18,19 +17,24 @@ void MainWindowTest::SetUp()
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     store = std::make_unique<ProfileStore>(cheminParametres());
     ASSERT_TRUE(store->chemin().startsWith(config));
-    ErrorBox::setHandler([this](QWidget *, const QString &text) { errors.append(text); });
 }
 
 void MainWindowTest::TearDown()
 {
-    window.reset();
-    ErrorBox::setHandler({});
+    destroyWindow();
 }
 
 void MainWindowTest::createWindow()
 {
-    window = std::make_unique<MainWindow>(*store, messages);
-    window->show();
+    startup = std::make_unique<StartupController>(*store, dialogs);
+    window = &startup->mainWindow();
+    startup->start();
+}
+
+void MainWindowTest::destroyWindow()
+{
+    window = nullptr;
+    startup.reset();
 }
 
 void MainWindowTest::saveProfile(const Profile &profile)

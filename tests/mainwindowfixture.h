@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/application/lettermodel.h"
+#include "app/application/startupcontroller.h"
 #include "app/mainwindow/mainwindow.h"
 #include "core/profiles/profile.h"
 #include "core/profiles/profilestore.h"
@@ -12,17 +14,20 @@
 
 #include <memory>
 
-// A main window on its own settings file and private folder, with its
-// messages and error boxes recorded instead of shown.
+// The program's windows, started as the program starts them, on their own
+// settings file and private folder, with every dialog recorded instead of
+// shown.
 class MainWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates the window (shown off-screen, as the program starts it) after
-    // the profiles already saved.
+    // Starts the windows (the main window shown off-screen, the start-up
+    // timer running) after the profiles already saved.
     void createWindow();
+    // Ends them, as the end of the program does.
+    void destroyWindow();
 
     // Saves a profile as the profile editor's save does.
     void saveProfile(const Profile &profile);
@@ -36,7 +41,7 @@ protected:
 
     QTemporaryDir m_folder;
     std::unique_ptr<ProfileStore> store;
-    uitestsupport::RecordingMessages messages;
-    QStringList errors;
-    std::unique_ptr<MainWindow> window;
+    uitestsupport::FakeDialogs dialogs;
+    std::unique_ptr<StartupController> startup;
+    MainWindow *window = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "app/application/applicationpaths.h"
 #include "app/application/plumoapplication.h"
-#include "app/dialogs/errorbox.h"
+#include "uitestsupport.h"
 
 #include "core/text/plumoerror.h"
 
@@ -65,21 +65,12 @@ int inkOf(const QFont &font)
     return ink;
 }
 
-class ApplicationErrors : public ::testing::Test
+// An error reaching the event loop is shown through the application's
+// dialogs, and the loop goes on.
+TEST(ApplicationErrors, ErrorReachingTheEventLoopIsShownAndTheProgramGoesOn)
 {
-protected:
-    ApplicationErrors()
-    {
-        previous = ErrorBox::setHandler([this](QWidget *, const QString &t) { shown << t; });
-    }
-    ~ApplicationErrors() override { ErrorBox::setHandler(previous); }
-    QStringList shown;
-    ErrorBox::Handler previous;
-};
-
-// An error reaching the event loop is shown, and the loop goes on.
-TEST_F(ApplicationErrors, ErrorReachingTheEventLoopIsShownAndTheProgramGoesOn)
-{
+    uitestsupport::FakeDialogs dialogs;
+    const QStringList &shown = dialogs.errors;
     ASSERT_NE(qobject_cast<PlumoApplication *>(QCoreApplication::instance()), nullptr);
     Thrower plumo(Thrower::Plumo);
     Thrower standard(Thrower::Standard);

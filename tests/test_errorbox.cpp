@@ -1,8 +1,17 @@
+// The dialog interface the windows go through: its guard, the program's own
+// dialogs behind it, and the opening of files and links.
+
+#include "app/application/dialogs.h"
 #include "app/dialogs/errorbox.h"
+#include "app/dialogs/messagedialog.h"
 
 #include "core/text/plumoerror.h"
 
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 #include "uitestsupport.h"
@@ -13,45 +22,50 @@
 
 namespace {
 
-class ErrorBoxTest : public ::testing::Test
-{
-protected:
-    ErrorBoxTest()
-    {
-        previous = ErrorBox::setHandler(
-            [this](QWidget *, const QString &text) { shown.append(text); });
-    }
-    ~ErrorBoxTest() override { ErrorBox::setHandler(previous); }
+using uitestsupport::FakeDialogs;
 
-    QStringList shown;
-    ErrorBox::Handler previous;
-};
-
-TEST_F(ErrorBoxTest, GuardShowsThePlumoErrorText)
+TEST(DialogsGuard, ShowsThePlumoErrorText)
 {
-    const bool ok = ErrorBox::guard(nullptr, [] {
+    FakeDialogs dialogs;
+    const bool ok = dialogs.guard(nullptr, [] {
         throw PlumoError(QStringLiteral("Unable to write to /x/PlumoVita.ini"));
     });
     EXPECT_FALSE(ok);
-    EXPECT_EQ(shown, QStringList{QStringLiteral("Unable to write to /x/PlumoVita.ini")});
+    EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Unable to write to /x/PlumoVita.ini")});
 }
 
-TEST_F(ErrorBoxTest, GuardShowsAnyOtherException)
+TEST(DialogsGuard, ShowsAnyOtherException)
 {
-    EXPECT_FALSE(ErrorBox::guard(nullptr, [] { throw std::runtime_error("disque plein"); }));
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown.first().contains(QStringLiteral("disque plein")));
+    FakeDialogs dialogs;
+    EXPECT_FALSE(dialogs.guard(nullptr, [] { throw std::runtime_error("disque plein"); }));
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors.first(), QStringLiteral("Erreur inattendue : disque plein"));
 }
 
-TEST_F(ErrorBoxTest, GuardShowsNothingWhenAllGoesWell)
+TEST(DialogsGuard, ShowsNothingWhenAllGoesWell)
 {
+    FakeDialogs dialogs;
     int runs = 0;
-    EXPECT_TRUE(ErrorBox::guard(nullptr, [&] { ++runs; }));
+    EXPECT_TRUE(dialogs.guard(nullptr, [&] { ++runs; }));
     EXPECT_EQ(runs, 1);
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
-TEST(ErrorBox, WithoutHandlerShowsAModalBoxWithTheText)
+// Files, mail and web addresses go to the desktop through QDesktopServices,
+// where a test catches them.
+TEST(DialogsOpenUrl, HandsTheAddressToTheDesktop)
+{
+    FakeDialogs dialogs;
+    const QUrl file = QUrl::fromLocalFile(QStringLiteral("/tmp/Lettre_de_motivation_Durand.rtf"));
+    const QUrl mail(QStringLiteral("mailto:?subject=Candidature%20spontan%C3%A9e"));
+    const QUrl web(QStringLiteral("https://www.example.org/"));
+    EXPECT_TRUE(dialogs.openUrl(file));
+    EXPECT_TRUE(dialogs.openUrl(mail));
+    EXPECT_TRUE(dialogs.openUrl(web));
+    EXPECT_EQ(dialogs.openedUrls, (QList<QUrl>{file, mail, web}));
+}
+
+TEST(ErrorBox, ShowsAModalBoxWithTheText)
 {
     QString title, text;
     uitestsupport::whenModal([&](QWidget *modal) {
@@ -61,9 +75,59 @@ TEST(ErrorBox, WithoutHandlerShowsAModalBoxWithTheText)
         }
         modal->close();
     });
-    ErrorBox::show(nullptr, QStringLiteral("Impossible d'écrire"));
+    DesktopDialogs dialogs;
+    dialogs.showError(nullptr, QStringLiteral("Impossible d'écrire"));
     EXPECT_EQ(title, QStringLiteral("Erreur"));
     EXPECT_EQ(text, QStringLiteral("Impossible d'écrire"));
+}
+
+TEST(DesktopDialogs, ShowsTheProgramsMessagesInItsMessageDialog)
+{
+    DesktopDialogs dialogs;
+    QString shownLine;
+    uitestsupport::whenModal([&](QWidget *modal) {
+        if (modal == &dialogs.messageDialog())
+            shownLine = dialogs.messageDialog().line(0)->text();
+        modal->close();
+    });
+    EXPECT_TRUE(dialogs.showMessage(QStringLiteral("Une ligne"), {}, {}, false));
+    EXPECT_EQ(shownLine, QStringLiteral("Une ligne"));
+}
+
+TEST(DesktopDialogs, AsksWithYesAsTheDefaultAnswer)
+{
+    DesktopDialogs dialogs;
+    QString caption;
+    uitestsupport::whenModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        ASSERT_NE(box->defaultButton(), nullptr);
+        box->defaultButton()->click();
+    });
+    EXPECT_TRUE(dialogs.ask(nullptr, QStringLiteral("Ecraser le fichier ?"),
+                            QStringLiteral("Le fichier existe déjà.")));
+    EXPECT_EQ(caption, QStringLiteral("Ecraser le fichier ?"));
+}
+
+TEST(DesktopDialogs, ChoosesFileNamesInQtsOwnDialog)
+{
+    DesktopDialogs dialogs;
+    bool ownDialog = false;
+    QString proposed;
+    uitestsupport::whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        ownDialog = dialog->testOption(QFileDialog::DontUseNativeDialog);
+        proposed = dialog->selectedFiles().value(0);
+        dialog->reject();
+    });
+    const QString chosen = dialogs.saveFileName(nullptr, QStringLiteral("Enregistrer"),
+                                                QStringLiteral("/tmp/Lettre.rtf"),
+                                                QStringLiteral("Texte mis en forme (*.rtf)"));
+    EXPECT_TRUE(chosen.isEmpty()) << "cancelled";
+    EXPECT_TRUE(ownDialog);
+    EXPECT_EQ(proposed, QStringLiteral("/tmp/Lettre.rtf"));
 }
 
 } // namespace

@@ -35,7 +35,7 @@ protected:
         MainWindowTest::SetUp();
         saveProfile(profileNamed(QStringLiteral("Alice")));
         createWindow();
-        uitestsupport::tick(window->startupTimer());
+        uitestsupport::tick(startup->startupTimer());
         panel = window->candidaturePanel();
         window->generator().setSeed(11);
         window->generator().setDate(QDate(2026, 12, 13));
@@ -76,16 +76,16 @@ TEST_F(GenerationTest, ReportsEachMissingInputWithItsLabelAndFocus)
     for (const Check &check : checks) {
         fillRequest();
         check.leaveOut();
-        messages.messages.clear();
+        dialogs.messages.clear();
         QLabel *flashingDuringMessage = nullptr;
-        messages.onMessage = [&](const auto &) { flashingDuringMessage = window->flasher().label(); };
+        dialogs.onMessage = [&](const auto &) { flashingDuringMessage = window->flasher().label(); };
         window->letterEditor()->setPlainText(QStringLiteral("lettre précédente"));
 
         window->generateButton()->click();
 
-        ASSERT_EQ(messages.messages.size(), 1);
-        EXPECT_EQ(messages.messages[0].lines, check.lines);
-        EXPECT_FALSE(messages.messages[0].question);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.messages[0].lines, check.lines);
+        EXPECT_FALSE(dialogs.messages[0].question);
         EXPECT_EQ(flashingDuringMessage, check.label);
         EXPECT_TRUE(window->flasher().blinkTimer()->isActive());
         EXPECT_EQ(window->focusWidget(), check.focus);
@@ -97,7 +97,7 @@ TEST_F(GenerationTest, ReportsEachMissingInputWithItsLabelAndFocus)
     for (QLineEdit *edit : {panel->offerReferenceEdit(), panel->offerTitleEdit(),
                             panel->offerPublishedOnEdit(), panel->contactNameEdit()})
         EXPECT_EQ(edit->text(), kMarker);
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 TEST_F(GenerationTest, WritesTheEnginesLetterForTheSameSeed)
@@ -107,14 +107,14 @@ TEST_F(GenerationTest, WritesTheEnginesLetterForTheSameSeed)
     panel->titleList()->setCurrentIndex(1);
     panel->recipientEdit()->setText(QStringLiteral("rudido"));
     const Candidature request = panel->candidature();
-    const Profile profile = window->profileEditor().profile();
+    const Profile profile = startup->model().profile();
 
     int highestStep = 0;
     QObject::connect(window->progressBar(), &QProgressBar::valueChanged,
                      [&](int value) { highestStep = qMax(highestStep, value); });
     window->generateButton()->click();
-    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-    ASSERT_TRUE(messages.messages.isEmpty());
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
+    ASSERT_TRUE(dialogs.messages.isEmpty());
 
     // The engine alone, with the same seed, date and inputs.
     QTemporaryDir work;
@@ -129,15 +129,15 @@ TEST_F(GenerationTest, WritesTheEnginesLetterForTheSameSeed)
     const QTextDocument *shown = window->letterEditor()->document();
     EXPECT_EQ(shown->toPlainText(), expected.toPlainText());
     EXPECT_EQ(shown->toHtml(), expected.toHtml());
-    EXPECT_EQ(window->objetLettre(), engine.objetLettre());
-    EXPECT_EQ(window->objetLettre(), QStringLiteral("Candidature spontanée"));
+    EXPECT_EQ(startup->model().subject(), engine.objetLettre());
+    EXPECT_EQ(startup->model().subject(), QStringLiteral("Candidature spontanée"));
     EXPECT_TRUE(shown->toPlainText().contains(QStringLiteral("À l'attention de M. Rudido")));
 
     // Written back where the user typed it.
     EXPECT_EQ(panel->companyEdit()->text(), QStringLiteral("Dupont sa"));
     EXPECT_EQ(panel->recipientEdit()->text(), QStringLiteral("Rudido"));
-    EXPECT_EQ(window->profileEditor().profile().prenom, QStringLiteral("Jean"));
-    EXPECT_EQ(window->profileEditor().profile().ville, QStringLiteral("Lyon"));
+    EXPECT_EQ(startup->model().profile().prenom, QStringLiteral("Jean"));
+    EXPECT_EQ(startup->model().profile().ville, QStringLiteral("Lyon"));
     EXPECT_EQ(panel->offerReferenceEdit()->text(), kMarker);
 
     EXPECT_EQ(window->stepThreeLabel()->text(), MainWindow::kRegeneratePrompt);
@@ -158,7 +158,7 @@ TEST_F(GenerationTest, ClearsTheSecondExperienceWhenItRepeatsTheFirst)
     panel->experience2List()->setCurrentIndex(3); // the same text as the first
     ASSERT_EQ(panel->experience2List()->currentText(), panel->experience1List()->currentText());
     window->generateButton()->click();
-    ASSERT_TRUE(errors.isEmpty());
+    ASSERT_TRUE(dialogs.errors.isEmpty());
     EXPECT_EQ(panel->experience2List()->currentIndex(), -1);
     EXPECT_FALSE(window->letterEditor()->toPlainText().isEmpty());
 }
@@ -185,7 +185,7 @@ TEST_F(GenerationTest, IgnoresAPressWhileALetterIsBeingWritten)
     EXPECT_TRUE(wasRunning);
     EXPECT_EQ(valueAfterSecondPress, valueBeforeSecondPress);
     EXPECT_EQ(window->stepThreeLabel()->text(), MainWindow::kRegeneratePrompt);
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 TEST_F(GenerationTest, CapitalisesTheNamesOnScreenBeforeWritingTheLetter)
@@ -199,7 +199,7 @@ TEST_F(GenerationTest, CapitalisesTheNamesOnScreenBeforeWritingTheLetter)
             return;
         typed = true;
         companyWhileWriting = panel->companyEdit()->text();
-        cityWhileWriting = window->profileEditor().profile().ville;
+        cityWhileWriting = startup->model().profile().ville;
         // What the user types while the letter is written stays.
         panel->serviceEdit()->setText(QStringLiteral("comptabilité"));
         panel->companyEdit()->setText(QStringLiteral("Dupont et fils"));
@@ -219,8 +219,8 @@ TEST_F(GenerationTest, AnOfferReferenceMakesTheSubject)
     panel->typeList()->setCurrentIndex(1);
     panel->offerReferenceEdit()->setText(QStringLiteral("AB12"));
     window->generateButton()->click();
-    ASSERT_TRUE(errors.isEmpty());
-    EXPECT_EQ(window->objetLettre(), QStringLiteral("Réponse à l'offre AB12"));
+    ASSERT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(startup->model().subject(), QStringLiteral("Réponse à l'offre AB12"));
     EXPECT_EQ(panel->offerTitleEdit()->text(), kMarker);
 }
 
@@ -238,9 +238,9 @@ TEST_F(GenerationTest, EndsAFailedGenerationWithAMessageAndHidesTheGauge)
     window->generator().setTemplateSource(&empty);
     window->generateButton()->click();
 
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_FALSE(errors[0].isEmpty());
-    EXPECT_TRUE(messages.messages.isEmpty());
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_FALSE(dialogs.errors[0].isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_TRUE(window->progressBar()->isHidden());
     EXPECT_FALSE(window->generator().generationEnCours());
     EXPECT_EQ(window->stepThreeLabel()->text(), MainWindow::kGeneratePrompt);
@@ -249,7 +249,7 @@ TEST_F(GenerationTest, EndsAFailedGenerationWithAMessageAndHidesTheGauge)
     // The next press, with the whole library, writes the letter.
     window->generator().setTemplateSource(nullptr);
     window->generateButton()->click();
-    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(dialogs.errors.size(), 1);
     EXPECT_EQ(window->stepThreeLabel()->text(), MainWindow::kRegeneratePrompt);
 }
 

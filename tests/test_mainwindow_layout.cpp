@@ -7,6 +7,8 @@
 #include "app/mainwindow/lettertoolbar.h"
 #include "mainwindowfixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QStyle>
@@ -165,6 +167,8 @@ TEST_F(LayoutTest, MovesAnOpenOfferPanelWithTheTypeListAndKeepsItsHeight)
 
 TEST_F(LayoutTest, PlacesTheToolbarButtonsWithTheirHints)
 {
+    // Nothing to paste, no letter yet: only Quit can be pressed.
+    QGuiApplication::clipboard()->clear();
     const struct
     {
         int left;

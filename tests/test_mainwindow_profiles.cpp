@@ -46,9 +46,9 @@ protected:
     // What the profile editor's save button does once its checks pass.
     void saveInEditor(const Profile &profile)
     {
-        ProfileEditor &editor = window->profileEditor();
+        ProfileEditor &editor = startup->profileEditor();
         ASSERT_TRUE(editor.isVisible());
-        editor.setProfile(profile);
+        editor.edit(profile);
         store->sauvegarderProfile(editor.profile());
         editor.close();
     }
@@ -60,16 +60,16 @@ TEST_F(ProfilesTest, CreatesTheWindowOffScreenAndCentresItOnceStarted)
     createWindow();
     EXPECT_EQ(window->x(), MainWindow::kParkedLeft);
     EXPECT_EQ(window->windowTitle(), MainWindow::kCaption);
-    EXPECT_EQ(window->startupTimer()->interval(), 2);
-    EXPECT_TRUE(window->startupTimer()->isActive());
+    EXPECT_EQ(startup->startupTimer()->interval(), 2);
+    EXPECT_TRUE(startup->startupTimer()->isActive());
     EXPECT_EQ(panel()->profileList()->currentText(), QStringLiteral("Alice"));
     EXPECT_EQ(items(panel()->experience1List()).size(), 7); // loaded when shown
 
-    tick(window->startupTimer());
-    EXPECT_FALSE(window->startupTimer()->isActive());
+    tick(startup->startupTimer());
+    EXPECT_FALSE(startup->startupTimer()->isActive());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->x(), window->centredLeft());
-    EXPECT_FALSE(window->profileEditor().isVisible());
+    EXPECT_FALSE(startup->profileEditor().isVisible());
 }
 
 TEST_F(ProfilesTest, FirstRunOpensTheProfileEditorAndShowsTheWindowAfterIt)
@@ -79,9 +79,9 @@ TEST_F(ProfilesTest, FirstRunOpensTheProfileEditorAndShowsTheWindowAfterIt)
     EXPECT_FALSE(panel()->modifyProfileButton()->isEnabled());
     EXPECT_FALSE(panel()->deleteProfileButton()->isEnabled());
 
-    tick(window->startupTimer());
+    tick(startup->startupTimer());
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(window->profileEditor().isVisible());
+    EXPECT_TRUE(startup->profileEditor().isVisible());
     EXPECT_EQ(window->x(), MainWindow::kParkedLeft);
 
     saveInEditor(profileNamed(QStringLiteral("Alice")));
@@ -100,8 +100,8 @@ TEST_F(ProfilesTest, CreatesModifiesRenamesAndDeletesProfiles)
 {
     saveProfile(profileNamed(QStringLiteral("Alice")));
     createWindow();
-    tick(window->startupTimer());
-    ProfileEditor &editor = window->profileEditor();
+    tick(startup->startupTimer());
+    ProfileEditor &editor = startup->profileEditor();
 
     // New: the editor opens emptied, the window waits for it.
     window->stepThreeLabel()->setText(MainWindow::kRegeneratePrompt);
@@ -133,7 +133,7 @@ TEST_F(ProfilesTest, CreatesModifiesRenamesAndDeletesProfiles)
     changed.ville = QStringLiteral("Grenoble");
     saveInEditor(changed);
     EXPECT_EQ(readSetting(QStringLiteral("Profile_Bruno"), QStringLiteral("EdVille")), QStringLiteral("Grenoble"));
-    EXPECT_EQ(window->profileEditor().profile().ville, QStringLiteral("Grenoble"));
+    EXPECT_EQ(startup->model().profile().ville, QStringLiteral("Grenoble"));
 
     // Rename: the new name is a new profile, the old one stays.
     panel()->modifyProfileButton()->click();
@@ -159,11 +159,11 @@ TEST_F(ProfilesTest, CreatesModifiesRenamesAndDeletesProfiles)
 
     // Picking a profile loads it.
     panel()->profileList()->setCurrentIndex(0);
-    EXPECT_EQ(editor.profile().profileName, QStringLiteral("Alice"));
+    EXPECT_EQ(startup->model().profile().profileName, QStringLiteral("Alice"));
     EXPECT_TRUE(panel()->deleteProfileButton()->isEnabled());
     EXPECT_EQ(panel()->experience1List()->count(), 7);
-    EXPECT_TRUE(messages.messages.isEmpty());
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 TEST_F(ProfilesTest, RecordsTheLastProfileOnCloseButNotOnQuit)
@@ -171,15 +171,15 @@ TEST_F(ProfilesTest, RecordsTheLastProfileOnCloseButNotOnQuit)
     saveProfile(profileNamed(QStringLiteral("Alice")));
     saveProfile(profileNamed(QStringLiteral("Bruno")));
     createWindow();
-    tick(window->startupTimer());
+    tick(startup->startupTimer());
     panel()->profileList()->setCurrentIndex(0);
 
     window->toolBar()->quitButton()->click();
     EXPECT_EQ(readSetting(QStringLiteral("General"), QStringLiteral("DernierProfile")), QStringLiteral("Bruno"));
 
-    window.reset();
+    destroyWindow();
     createWindow();
-    tick(window->startupTimer());
+    tick(startup->startupTimer());
     panel()->profileList()->setCurrentIndex(0);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(readSetting(QStringLiteral("General"), QStringLiteral("DernierProfile")), QStringLiteral("Alice"));
@@ -190,7 +190,7 @@ TEST_F(ProfilesTest, PreFillsTheWindowForTheSampleProfile)
     Profile sample = profilExemple();
     saveProfile(sample);
     createWindow();
-    tick(window->startupTimer());
+    tick(startup->startupTimer());
 
     CandidaturePanel *p = panel();
     EXPECT_EQ(p->profileList()->currentText(), MainWindow::kExampleProfile);
@@ -206,6 +206,40 @@ TEST_F(ProfilesTest, PreFillsTheWindowForTheSampleProfile)
     EXPECT_TRUE(window->flasher().blinkTimer()->isActive());
     // The type was set without its handler: the offer button stays hidden.
     EXPECT_TRUE(p->offerButton()->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+// The profile editor works on a copy: the main window reads the profile from
+// the letter model, which only a save changes.
+TEST_F(ProfilesTest, TheEditorEditsACopyOfTheModelsProfile)
+{
+    saveProfile(profileNamed(QStringLiteral("Alice")));
+    createWindow();
+    tick(startup->startupTimer());
+    ProfileEditor &editor = startup->profileEditor();
+
+    panel()->modifyProfileButton()->click();
+    editor.villeEdit()->setText(QStringLiteral("Nantes"));
+    EXPECT_EQ(startup->model().profile().ville, QStringLiteral("lyon"));
+    editor.cancelButton()->click();
+    EXPECT_EQ(startup->model().profile().ville, QStringLiteral("lyon"));
+    EXPECT_TRUE(window->isEnabled());
+
+    panel()->modifyProfileButton()->click();
+    EXPECT_EQ(editor.villeEdit()->text(), QStringLiteral("lyon")) << "the cancelled edit is gone";
+    editor.villeEdit()->setText(QStringLiteral("Nantes"));
+    QString savedCity;
+    QObject::connect(&editor, &ProfileEditor::saved,
+                     [&](const Profile &profile) { savedCity = profile.ville; });
+    editor.saveButton()->click();
+    EXPECT_EQ(savedCity, QStringLiteral("Nantes"));
+    EXPECT_EQ(startup->model().profile().ville, QStringLiteral("Nantes"));
+    EXPECT_EQ(readSetting(QStringLiteral("Profile_Alice"), QStringLiteral("EdVille")),
+              QStringLiteral("Nantes"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 } // namespace

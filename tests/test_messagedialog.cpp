@@ -189,7 +189,7 @@ TEST_P(MessageDialogAnswers, ReturnFalseOnlyForNo)
         else
             dialog.close();
     });
-    EXPECT_EQ(dialog.showsDialog(QStringLiteral("Une ligne"), {}, {}, a.question), a.result);
+    EXPECT_EQ(dialog.showMessage(QStringLiteral("Une ligne"), {}, {}, a.question), a.result);
     EXPECT_TRUE(sawModal);
     EXPECT_FALSE(dialog.isVisible());
 }
@@ -214,7 +214,7 @@ TEST(MessageDialog, EscapeAndEnterDoNotClose)
         stillOpen = dialog.isVisible() ? 1 : -1;
         QTest::mouseClick(dialog.noButton(), Qt::LeftButton);
     });
-    EXPECT_FALSE(dialog.showsDialog(QStringLiteral("Question"), {}, {}, true));
+    EXPECT_FALSE(dialog.showMessage(QStringLiteral("Question"), {}, {}, true));
     EXPECT_EQ(stillOpen, 1);
 }
 

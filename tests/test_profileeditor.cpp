@@ -1,4 +1,3 @@
-#include "app/dialogs/errorbox.h"
 #include "app/profiles/profileeditor.h"
 #include "app/widgets/freetextedit.h"
 #include "app/widgets/labelflasher.h"
@@ -23,7 +22,7 @@
 
 namespace {
 
-using uitestsupport::RecordingMessages;
+using uitestsupport::FakeDialogs;
 
 QString q(const char *utf8)
 {
@@ -41,13 +40,10 @@ class ProfileEditorTest : public ::testing::Test
 protected:
     ProfileEditorTest()
         : path(folder.path() + QStringLiteral("PlumoVita.ini")), store(path),
-          editor(store, messages)
+          editor(store, dialogs)
     {
-        previousErrorBox = ErrorBox::setHandler(
-            [this](QWidget *, const QString &text) { errors.append(text); });
         editor.show();
     }
-    ~ProfileEditorTest() override { ErrorBox::setHandler(previousErrorBox); }
 
     // Types a whole valid profile into the window, as a user would.
     void typeProfile(const QString &name)
@@ -91,10 +87,8 @@ protected:
     testsupport::TempFolder folder;
     QString path;
     ProfileStore store;
-    RecordingMessages messages;
+    FakeDialogs dialogs;
     ProfileEditor editor;
-    QStringList errors;
-    ErrorBox::Handler previousErrorBox;
 };
 
 TEST_F(ProfileEditorTest, WindowHasItsCaptionSizeAndColour)
@@ -224,7 +218,7 @@ TEST_F(ProfileEditorTest, EveryTextIsCappedAtWhatTheSettingsFileReadsBack)
     editor.villeEdit()->setText(QString(3000, u'v'));
     editor.experienceEdits()[0]->setText(QString(3000, u'f'));
     clickSave();
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
     EXPECT_EQ(stored(QStringLiteral("Long"), "EdVille"), QString(2047, u'v'));
     EXPECT_EQ(stored(QStringLiteral("Long"), "MemoFormation1"), QString(2047, u'f'));
 }
@@ -268,15 +262,15 @@ TEST_P(ProfileEditorRequired, EmptyFieldIsPointedOutAndNothingIsWritten)
     QSignalSpy closed(&editor, &ProfileEditor::closed);
 
     QLabel *flashing = nullptr;
-    messages.onMessage = [&](const RecordingMessages::Message &) {
+    dialogs.onMessage = [&](const FakeDialogs::Message &) {
         flashing = editor.flasher()->label();
     };
     clickSave();
 
-    ASSERT_EQ(messages.messages.size(), 1);
-    EXPECT_EQ(messages.messages[0].lines,
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].lines,
               (QStringList{q("Vous devez remplir le champ \"") + q(r.caption) + q("\"."), {}, {}}));
-    EXPECT_FALSE(messages.messages[0].question);
+    EXPECT_FALSE(dialogs.messages[0].question);
     EXPECT_EQ(flashing, editor.labelOf(field)) << "the label flashes from the message on";
     EXPECT_EQ(editor.flasher()->label()->text(), q(r.caption));
     EXPECT_TRUE(editor.flasher()->blinkTimer()->isActive());
@@ -305,8 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProfileEditorTest, OnlyTheFirstMissingFieldIsPointedOut)
 {
     clickSave(); // everything empty
-    ASSERT_EQ(messages.messages.size(), 1);
-    EXPECT_EQ(messages.messages[0].lines[0], q("Vous devez remplir le champ \"Nom du profil :\"."));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].lines[0], q("Vous devez remplir le champ \"Nom du profil :\"."));
     EXPECT_EQ(editor.focusWidget(), editor.profileNameEdit());
 }
 
@@ -316,8 +310,8 @@ TEST_F(ProfileEditorTest, NoExperienceIsPointedOutOnTraining)
     for (FreeTextEdit *memo : editor.experienceEdits())
         memo->clear();
     clickSave();
-    ASSERT_EQ(messages.messages.size(), 1);
-    EXPECT_EQ(messages.messages[0].lines,
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].lines,
               (QStringList{q("Vous devez remplir au moins un champ correspondant"),
                            q("à votre expérience ou vos connaissances."), {}}));
     EXPECT_EQ(editor.flasher()->label()->text(), q("Durant ma formation ..."));
@@ -346,8 +340,8 @@ TEST_P(ProfileEditorPasses, SaveGoesThrough)
     typeProfile(QStringLiteral("Test"));
     GetParam().change(editor);
     clickSave();
-    EXPECT_TRUE(messages.messages.isEmpty());
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_EQ(dernierProfile(), QStringLiteral("Test"));
     EXPECT_FALSE(editor.isVisible());
 }
@@ -395,7 +389,7 @@ TEST_F(ProfileEditorTest, CreatesModifiesAndRenamesProfiles)
 
     // Modify: the same section, changed in place.
     editor.show();
-    editor.setProfile(loaded);
+    editor.edit(loaded);
     editor.villeEdit()->clear();
     uitestsupport::typeText(editor.villeEdit(), QStringLiteral("Villeurbanne"));
     clickSave();
@@ -416,7 +410,7 @@ TEST_F(ProfileEditorTest, CreatesModifiesAndRenamesProfiles)
     EXPECT_EQ(dernierProfile(), QStringLiteral("Villeurbanne"));
     EXPECT_EQ(stored(QStringLiteral("Villeurbanne"), "EdVille"), QStringLiteral("Villeurbanne"));
     EXPECT_EQ(stored(QStringLiteral("Lyon"), "EdProfileName"), QStringLiteral("Lyon"));
-    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(ProfileEditorTest, ProfileNameLosesItsOuterBlanks)
@@ -434,8 +428,8 @@ TEST_F(ProfileEditorTest, ABlankProfileNameIsNoName)
 {
     typeProfile(QStringLiteral("   "));
     clickSave();
-    ASSERT_EQ(messages.messages.size(), 1);
-    EXPECT_EQ(messages.messages[0].lines[0], q("Vous devez remplir le champ \"Nom du profil :\"."));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].lines[0], q("Vous devez remplir le champ \"Nom du profil :\"."));
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -444,13 +438,13 @@ TEST_F(ProfileEditorTest, RefusedWriteIsShownAndTheWindowStays)
     // The settings folder is a file: nothing can be written there.
     testsupport::writeFile(folder.path() + QStringLiteral("blocked"), "x");
     ProfileStore blocked(folder.path() + QStringLiteral("blocked/PlumoVita.ini"));
-    ProfileEditor window(blocked, messages);
+    ProfileEditor window(blocked, dialogs);
     window.show();
     QSignalSpy closed(&window, &ProfileEditor::closed);
-    window.setProfile(testsupport::fullProfile());
+    window.edit(testsupport::fullProfile());
     QTest::mouseClick(window.saveButton(), Qt::LeftButton);
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains(QStringLiteral("blocked"))) << errors[0].toStdString();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("blocked"))) << dialogs.errors[0].toStdString();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(closed.count(), 0);
 }
@@ -459,8 +453,8 @@ TEST_F(ProfileEditorTest, NameThatCouldNotBeReadBackIsRefused)
 {
     typeProfile(QStringLiteral("Profil [1]"));
     clickSave();
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains(QStringLiteral("[")));
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("[")));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(editor.isVisible());
 }
@@ -484,8 +478,8 @@ TEST_F(ProfileEditorTest, SampleValuesAreFilledInAndSavedWithTheWindowOpen)
     EXPECT_EQ(editor.profile(), expected);
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(closed.count(), 0);
-    ASSERT_EQ(messages.messages.size(), 1);
-    EXPECT_EQ(messages.messages[0].lines,
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].lines,
               (QStringList{q("Les champs ont été remplis avec des données d'exemple."),
                            q("Pour générer une lettre de motivation, sauvegardez ce profil"),
                            q("puis cliquez sur \"Générer ma lettre\" sur la page principale.")}));
@@ -511,12 +505,12 @@ TEST_F(ProfileEditorTest, CancelAndTitleBarCloseWriteNothingAndSayClosed)
     editor.close();
     EXPECT_EQ(closed.count(), 2);
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(ProfileEditorTest, NewProfileEmptiesTheTextsAndKeepsTheLists)
 {
-    editor.setProfile(testsupport::fullProfile());
+    editor.edit(testsupport::fullProfile());
     editor.titreList()->setCurrentIndex(2);
     editor.statutList()->setCurrentIndex(3);
     editor.typeMissionList()->setCurrentIndex(4);
@@ -539,11 +533,11 @@ TEST_F(ProfileEditorTest, NewProfileEmptiesTheTextsAndKeepsTheLists)
 TEST_F(ProfileEditorTest, FieldsAreTheProfile)
 {
     const Profile full = testsupport::fullProfile();
-    editor.setProfile(full);
+    editor.edit(full);
     EXPECT_EQ(editor.profile(), full);
     Profile none = full;
     none.moisDispo = -1;
-    editor.setProfile(none);
+    editor.edit(none);
     EXPECT_EQ(editor.moisList()->currentIndex(), -1);
     EXPECT_EQ(editor.profile(), none);
 }
@@ -574,9 +568,9 @@ TEST(ProfileEditorWindow, StaysUsableWhileItsOwnerIsDisabled)
 {
     testsupport::TempFolder folder;
     ProfileStore store(folder.path() + QStringLiteral("PlumoVita.ini"));
-    RecordingMessages messages;
+    FakeDialogs dialogs;
     QWidget owner;
-    ProfileEditor editor(store, messages, &owner);
+    ProfileEditor editor(store, dialogs, &owner);
     EXPECT_TRUE(editor.isWindow());
     owner.show();
     owner.setEnabled(false);

@@ -1,5 +1,6 @@
 #include "app/application/plumoapplication.h"
 
+#include "app/application/dialogs.h"
 #include "app/dialogs/errorbox.h"
 #include "core/text/plumoerror.h"
 
@@ -83,12 +84,19 @@ bool PlumoApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const PlumoError &error) {
-        ErrorBox::show(activeWindow(), error.message());
+        showError(error.message());
     } catch (const std::exception &error) {
-        ErrorBox::show(activeWindow(), QStringLiteral("Erreur inattendue : %1")
-                                           .arg(QString::fromLocal8Bit(error.what())));
+        showError(ErrorBox::unexpected(error));
     }
     return false;
+}
+
+void PlumoApplication::showError(const QString &text)
+{
+    if (m_dialogs)
+        m_dialogs->showError(activeWindow(), text);
+    else
+        ErrorBox::show(activeWindow(), text);
 }
 
 QStringList policesCompatibles()

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+class Dialogs;
+
 // The desktop program's application object. An error that reaches the event
 // loop (a PlumoError or any other std::exception thrown by an event handler)
 // is shown in the error box with its text, and the program goes on.
@@ -12,7 +14,16 @@ class PlumoApplication : public QApplication
 public:
     PlumoApplication(int &argc, char **argv);
 
+    // The dialogs that show such errors; the error box itself until set.
+    void setDialogs(Dialogs *dialogs) { m_dialogs = dialogs; }
+    Dialogs *dialogs() const { return m_dialogs; }
+
     bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    void showError(const QString &text);
+
+    Dialogs *m_dialogs = nullptr;
 };
 
 // What every window expects of the application, to be run once before the

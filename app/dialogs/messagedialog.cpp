@@ -183,7 +183,7 @@ void MessageDialog::layOut(const QString &line1, const QString &line2, const QSt
     applyOuterSize();
 }
 
-bool MessageDialog::showsDialog(const QString &line1, const QString &line2,
+bool MessageDialog::showMessage(const QString &line1, const QString &line2,
                                 const QString &line3, bool question)
 {
     layOut(line1, line2, line3, question);

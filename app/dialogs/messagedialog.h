@@ -18,11 +18,9 @@ class MessageDialog : public QDialog
 public:
     explicit MessageDialog(QWidget *parent = nullptr);
 
-    // The program's one way to show its own messages. Modal; returns false
-    // when the window was closed with No, true otherwise (OK, Yes or the
-    // title-bar close button). Virtual so that tests can record the messages
-    // instead of blocking on a modal window.
-    virtual bool showsDialog(const QString &line1, const QString &line2 = {},
+    // Shows the lines, modal; returns false when the window was closed with
+    // No, true otherwise (OK, Yes or the title-bar close button).
+    bool showMessage(const QString &line1, const QString &line2 = {},
                              const QString &line3 = {}, bool question = false);
 
     // Lays the window out for these lines without showing it: texts, sizes,

@@ -1,9 +1,9 @@
 #include "app/mainwindow/candidaturepanel.h"
 
 #include "app/mainwindow/choicelist.h"
-#include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/slidingpanel.h"
 #include "app/mainwindow/themeicon.h"
+#include "app/widgets/styles.h"
 #include "core/letter/candidature.h"
 
 #include <QLabel>

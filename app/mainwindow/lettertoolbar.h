@@ -2,13 +2,14 @@
 
 #include <QFrame>
 
+class LetterActions;
 class QToolButton;
 
 // The toolbar above the letter: save, word processor, PDF, print and e-mail;
 // undo, redo, cut, copy and paste; the font panel and the ruler; About and
 // quit. Buttons 32 x 28 with 22 x 22 pictures, placed at fixed positions with
-// thin dividers between the groups. A button whose command the program does
-// not offer yet stays disabled and keeps its hint.
+// thin dividers between the groups. Each button shows one of the letter's
+// actions: its picture, hint, enabled and checked states are the action's.
 class LetterToolBar : public QFrame
 {
     Q_OBJECT
@@ -18,6 +19,9 @@ public:
     static constexpr QSize kButtonSize{32, 28};
 
     explicit LetterToolBar(QWidget *parent = nullptr);
+
+    // Sets each button's action.
+    void showActions(const LetterActions &actions);
 
     QToolButton *saveButton() const { return m_save; }
     QToolButton *wordProcessorButton() const { return m_wordProcessor; }
@@ -38,8 +42,7 @@ public:
     QList<QToolButton *> buttons() const;
 
 private:
-    QToolButton *addButton(int left, const QString &hint, std::initializer_list<const char *> icons,
-                           bool checkable = false);
+    QToolButton *addButton(int left);
     void addDivider(int left);
 
     QToolButton *m_save;

@@ -1,14 +1,15 @@
 #include "app/mainwindow/mainwindow.h"
 
 #include "app/application/applicationpaths.h"
-#include "app/dialogs/errorbox.h"
-#include "app/dialogs/messagedialog.h"
+#include "app/application/dialogs.h"
+#include "app/application/lettermodel.h"
 #include "app/mainwindow/candidaturepanel.h"
 #include "app/mainwindow/choicelist.h"
+#include "app/mainwindow/letteractions.h"
 #include "app/mainwindow/lettertoolbar.h"
 #include "app/mainwindow/themeicon.h"
-#include "app/profiles/profileeditor.h"
 #include "app/widgets/labelflasher.h"
+#include "app/widgets/styles.h"
 #include "core/letter/candidature.h"
 #include "core/letter/candidaturechecks.h"
 #include "core/letter/generationprogress.h"
@@ -25,7 +26,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,7 +36,6 @@ const QString MainWindow::kRegeneratePrompt = QStringLiteral("Regénérer une le
 const QString MainWindow::kExampleProfile = QStringLiteral("Profil Exemple");
 
 namespace {
-
 
 // Moves the gauge at every step of a generation and keeps the window live.
 class WindowProgress : public GenerationProgress
@@ -56,29 +55,6 @@ public:
 private:
     QProgressBar *m_bar;
 };
-
-} // namespace
-
-// The window's blocks: light panels with a thin border on the grey-blue
-// background.
-void stylePanel(QFrame *panel)
-{
-    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, QColor(238, 242, 243));
-    panel->setPalette(palette);
-    panel->setAutoFillBackground(true);
-}
-
-QFont tahoma(int points, bool bold)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize((points * 96 + 36) / 72);
-    font.setBold(bold);
-    return font;
-}
-
-namespace {
 
 // Stops a widget's drawing for as long as it lives.
 class UpdatesPaused
@@ -102,10 +78,11 @@ void setBold(QLabel *label, bool bold)
 
 } // namespace
 
-MainWindow::MainWindow(ProfileStore &store, MessageDialog &messages, QWidget *parent)
+MainWindow::MainWindow(LetterModel &model, ProfileStore &store, Dialogs &dialogs, QWidget *parent)
     : QWidget(parent),
+      m_model(model),
       m_store(store),
-      m_messages(messages),
+      m_dialogs(dialogs),
       m_generator(QString())
 {
     setWindowTitle(kCaption);
@@ -115,7 +92,7 @@ MainWindow::MainWindow(ProfileStore &store, MessageDialog &messages, QWidget *pa
     setPalette(background);
     setAutoFillBackground(true);
 
-    // Created off every screen: the start-up timer shows it, centred.
+    // Created off every screen, until it is shown centred.
     move(kParkedLeft, 0);
 
     // The private work folder; when it cannot be had now, the first
@@ -136,7 +113,7 @@ MainWindow::MainWindow(ProfileStore &store, MessageDialog &messages, QWidget *pa
     connect(m_flasher, &LabelFlasher::blinked, this, &MainWindow::setStepThreeBold);
     connect(m_flasher, &LabelFlasher::stopped, this, &MainWindow::setStepThreeBold);
 
-    ErrorBox::guard(this, [this] { listProfiles(); });
+    m_dialogs.guard(this, [this] { listProfiles(); });
 
     // Size by the screen; top centred on the work area.
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -144,21 +121,6 @@ MainWindow::MainWindow(ProfileStore &store, MessageDialog &messages, QWidget *pa
     setOuterSize(outer);
     const int workAreaHeight = screen ? screen->availableGeometry().height() : outer.height();
     move(kParkedLeft, (workAreaHeight - outer.height()) / 2);
-
-    m_profileEditor = new ProfileEditor(m_store, m_messages);
-    connect(m_profileEditor, &ProfileEditor::closed, this, [this] {
-        ErrorBox::guard(this, [this] { profileEditorClosed(); });
-    });
-
-    m_startupTimer = new QTimer(this);
-    m_startupTimer->setInterval(kStartupDelay);
-    connect(m_startupTimer, &QTimer::timeout, this, &MainWindow::firstDisplay);
-    m_startupTimer->start();
-}
-
-MainWindow::~MainWindow()
-{
-    delete m_profileEditor;
 }
 
 QSize MainWindow::sizeForScreen(const QSize &screen)
@@ -217,7 +179,6 @@ void MainWindow::buildLetterPanel()
 
     m_toolBar = new LetterToolBar(m_letterPanel);
     layout->addWidget(m_toolBar);
-    connect(m_toolBar->quitButton(), &QToolButton::clicked, this, &MainWindow::quit);
 
     m_progressBar = new QProgressBar(m_letterPanel);
     m_progressBar->setRange(0, 100);
@@ -229,23 +190,28 @@ void MainWindow::buildLetterPanel()
     // The letter is laid out at a fixed width, so that its line breaks are
     // those of the page whatever the window's width.
     m_letterEditor = new QTextEdit(m_letterPanel);
+    m_letterEditor->setDocument(m_model.document());
     m_letterEditor->setFont(QFont(QStringLiteral("Tahoma"), 8));
     m_letterEditor->setLineWrapMode(QTextEdit::FixedPixelWidth);
     m_letterEditor->setLineWrapColumnOrWidth(kLetterWidth);
     m_letterEditor->setFrameShape(QFrame::NoFrame);
     layout->addWidget(m_letterEditor, 1);
+
+    m_actions = new LetterActions(m_letterEditor, this);
+    m_toolBar->showActions(*m_actions);
+    connect(m_actions->quit(), &QAction::triggered, this, &MainWindow::quit);
 }
 
 void MainWindow::connectProfileControls()
 {
     CandidaturePanel *panel = m_candidaturePanel;
     connect(panel->profileList(), &QComboBox::currentIndexChanged, this, [this] {
-        ErrorBox::guard(this, [this] { chooseProfile(); });
+        m_dialogs.guard(this, [this] { chooseProfile(); });
     });
     connect(panel->newProfileButton(), &QPushButton::clicked, this, &MainWindow::newProfile);
     connect(panel->modifyProfileButton(), &QPushButton::clicked, this, &MainWindow::modifyProfile);
     connect(panel->deleteProfileButton(), &QPushButton::clicked, this, [this] {
-        ErrorBox::guard(this, [this] { deleteProfile(); });
+        m_dialogs.guard(this, [this] { deleteProfile(); });
     });
     connect(panel, &CandidaturePanel::stepThreePromptReset, this,
             [this] { setStepThreePrompt(kGeneratePrompt); });
@@ -295,10 +261,10 @@ void MainWindow::layOut()
     const int stepThreeTop = tall ? h - 137 : h - 136;
 
     const int letterWidth = w >= 1112 ? 720 : w - 392;
-    m_letterPanel->setGeometry(m_letterPanel->x(), 16, letterWidth, h - 64);
-    // The editor spans the letter panel inside its border.
+    m_letterPanel->setGeometry(w >= 1112 ? w - 744 : w - letterWidth - 24, 16, letterWidth, h - 64);
+    // The editor spans the letter panel inside its border: the letter is
+    // shown at the zoom that makes its 518 pixels fill that width.
     m_zoomPercent = m_letterPanel->contentsRect().width() * 100 / kLetterWidth;
-    m_letterPanel->move(w >= 1112 ? w - 744 : w - letterWidth - 24, 16);
 
     const int gw = w - letterWidth - 54;
     m_candidaturePanel->move(16, leftTop);
@@ -316,24 +282,22 @@ void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        ErrorBox::guard(this, [this] { chooseProfile(); });
+        m_dialogs.guard(this, [this] { chooseProfile(); });
 }
 
-void MainWindow::firstDisplay()
+bool MainWindow::hasProfiles() const
 {
-    m_startupTimer->stop();
-    if (m_candidaturePanel->profileList()->count() > 0) {
-        show();
-        // Once shown, the frame is known: the outer size is the one chosen.
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        if (screen && frameExtra() != QSize())
-            setOuterSize(sizeForScreen(screen->size()));
-        move(centredLeft(), y());
-        return;
-    }
-    // No profile yet: the candidate describes himself or herself first.
-    hide();
-    m_profileEditor->show();
+    return m_candidaturePanel->profileList()->count() > 0;
+}
+
+void MainWindow::showCentred()
+{
+    show();
+    // Once shown, the frame is known: the outer size is the one chosen.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen && frameExtra() != QSize())
+        setOuterSize(sizeForScreen(screen->size()));
+    move(centredLeft(), y());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -341,7 +305,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (!m_quitting) {
         // The window closes even when the settings file cannot be written:
         // the error box says so first.
-        ErrorBox::guard(this, [this] {
+        m_dialogs.guard(this, [this] {
             m_store.ecrireDernierProfile(m_candidaturePanel->profileList()->currentText());
         });
     }
@@ -386,9 +350,9 @@ void MainWindow::chooseProfile()
     ChoiceList *list = m_candidaturePanel->profileList();
     const QString name = list->currentText();
 
-    Profile profile = m_profileEditor->profile();
+    Profile profile = m_model.profile();
     m_store.chargerProfile(name, profile);
-    m_profileEditor->setProfile(profile);
+    m_model.setProfile(profile);
 
     const bool selected = list->currentIndex() >= 0;
     m_candidaturePanel->modifyProfileButton()->setEnabled(selected);
@@ -405,15 +369,14 @@ void MainWindow::chooseProfile()
 void MainWindow::newProfile()
 {
     setStepThreePrompt(kGeneratePrompt);
-    m_profileEditor->clearForNewProfile();
     setEnabled(false);
-    m_profileEditor->show();
+    emit profileEditorRequested(true);
 }
 
 void MainWindow::modifyProfile()
 {
     setEnabled(false);
-    m_profileEditor->show();
+    emit profileEditorRequested(false);
 }
 
 void MainWindow::deleteProfile()
@@ -441,7 +404,7 @@ void MainWindow::generate()
     // A press while a letter is being written does nothing more.
     if (m_generator.generationEnCours())
         return;
-    ErrorBox::guard(this, [this] { runGeneration(); });
+    m_dialogs.guard(this, [this] { runGeneration(); });
 }
 
 QString MainWindow::workFolder()
@@ -458,7 +421,7 @@ void MainWindow::runGeneration()
 {
     CandidaturePanel *panel = m_candidaturePanel;
     Candidature candidature = panel->candidature();
-    Profile profile = m_profileEditor->profile();
+    Profile profile = m_model.profile();
 
     // The markers go into the empty offer and contact fields even when a
     // check fails.
@@ -472,13 +435,11 @@ void MainWindow::runGeneration()
                                &profile.prenom, &profile.nom, &profile.ville})
             *field = changerCasse(*field, CaseMode::UpperFirst);
         panel->showWrittenBack(candidature);
-        if (!(profile == m_profileEditor->profile()))
-            m_profileEditor->setProfile(profile);
+        m_model.setProfile(profile);
 
         workFolder();
         m_progressBar->setValue(0);
         m_progressBar->show();
-        m_zoomPercent = m_letterEditor->width() * 100 / kLetterWidth;
         m_letterEditor->setFocus();
     }
 
@@ -500,6 +461,8 @@ void MainWindow::runGeneration()
 
     switch (result.etat) {
     case ResultatGeneration::Etat::Reussie: {
+        m_model.setRequest(candidature);
+        m_model.setSubject(m_generator.objetLettre());
         QTextCursor start(m_letterEditor->document());
         start.movePosition(QTextCursor::Start);
         m_letterEditor->setTextCursor(start);
@@ -522,13 +485,13 @@ void MainWindow::runGeneration()
         case ChampManquant::Aucun: break;
         }
         flash(missing.label);
-        m_messages.showsDialog(result.message.value(0), result.message.value(1),
-                               result.message.value(2));
+        m_dialogs.showMessage(result.message.value(0), result.message.value(1),
+                              result.message.value(2));
         missing.input->setFocus();
         break;
     }
     case ResultatGeneration::Etat::Echouee:
-        ErrorBox::show(this, result.message.join(u'\n'));
+        m_dialogs.showError(this, result.message.join(u'\n'));
         break;
     case ResultatGeneration::Etat::DejaEnCours:
         break;

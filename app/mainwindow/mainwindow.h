@@ -5,31 +5,24 @@
 #include <QWidget>
 
 class CandidaturePanel;
+class Dialogs;
 class LabelFlasher;
+class LetterActions;
+class LetterModel;
 class LetterToolBar;
-class MessageDialog;
-class ProfileEditor;
 class ProfileStore;
 class QFrame;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTextEdit;
-class QTimer;
-
-// The look of the window's blocks and sliding panels.
-void stylePanel(QFrame *panel);
-
-// Tahoma at a size in points, as a 96-dpi screen draws it: the pixel height
-// the window's figures were drawn with (8 pt is 11 pixels, 10 pt is 13).
-QFont tahoma(int points, bool bold = false);
 
 // The main window: steps 1 and 2 on the left (the profile and the letter
 // request), step 3 under them (the generate button), and the letter on the
-// right under its toolbar. It is created off-screen and shown, centred, by a
-// start-up timer once the event loop runs; with no profile yet it stays
-// hidden and the profile editor opens instead. Every change of its size lays
-// its blocks out again from the outer size W x H.
+// right under its toolbar. It is created off-screen; the start-up controller
+// shows it centred, or after the first run. It reads the candidate's profile
+// from the letter model and shows the model's letter. Every change of its
+// size lays its blocks out again from the outer size W x H.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -38,7 +31,6 @@ public:
     static constexpr QSize kInitialSize{912, 592};
     static constexpr QSize kMinimumSize{800, 569};
     static constexpr int kParkedLeft = 8000;    // left edge while off-screen
-    static constexpr int kStartupDelay = 2;     // ms
     static constexpr int kLetterWidth = 518;    // letter width at 100 %
 
     static const QString kCaption;
@@ -46,8 +38,8 @@ public:
     static const QString kRegeneratePrompt; // "Regénérer une lettre différente"
     static const QString kExampleProfile;   // "Profil Exemple"
 
-    MainWindow(ProfileStore &store, MessageDialog &messages, QWidget *parent = nullptr);
-    ~MainWindow() override;
+    MainWindow(LetterModel &model, ProfileStore &store, Dialogs &dialogs,
+               QWidget *parent = nullptr);
 
     // The outer size of the window for a screen of this size.
     static QSize sizeForScreen(const QSize &screen);
@@ -66,6 +58,14 @@ public:
     // Refills the selector from the settings file and selects the last
     // profile used, without running the selection handler.
     void listProfiles();
+    bool hasProfiles() const;
+    // After the profile editor closed: the profiles listed again, the
+    // selected one loaded, the window enabled and shown (brought onto the
+    // desktop when it was still parked off-screen).
+    void profileEditorClosed();
+
+    // Shows the window at its size for the screen, centred on the desktop.
+    void showCentred();
 
     // Step 3: checks the request and writes a new letter.
     void generate();
@@ -74,9 +74,9 @@ public:
     // blink on, and the previous one goes back to black, regular.
     void flash(QLabel *label);
 
-    ProfileEditor &profileEditor() const { return *m_profileEditor; }
     CandidaturePanel *candidaturePanel() const { return m_candidaturePanel; }
     LetterToolBar *toolBar() const { return m_toolBar; }
+    LetterActions *letterActions() const { return m_actions; }
     QTextEdit *letterEditor() const { return m_letterEditor; }
     QProgressBar *progressBar() const { return m_progressBar; }
     QFrame *introPanel() const { return m_introPanel; }
@@ -85,16 +85,20 @@ public:
     QLabel *stepThreeLabel() const { return m_stepThreeLabel; }
     QPushButton *generateButton() const { return m_generateButton; }
     LabelFlasher &flasher() const { return *m_flasher; }
-    QTimer *startupTimer() const { return m_startupTimer; }
     LetterGenerator &generator() { return m_generator; }
 
-    // The letter's display zoom in per cent, from the letter area's width.
+    // The letter's display zoom in per cent: the letter area's width for a
+    // letter 518 pixels wide at 100 %.
     int zoomPercent() const { return m_zoomPercent; }
-    // The subject of the last generated letter, without "Objet: ".
-    QString objetLettre() const { return m_generator.objetLettre(); }
 
     // The left edge that centres the window on the desktop's work area.
     int centredLeft() const;
+
+signals:
+    // The new or the modify button: the profile editor is wanted, emptied
+    // for a new profile or on the selected one. The window stays disabled
+    // until profileEditorClosed().
+    void profileEditorRequested(bool newProfile);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -107,22 +111,20 @@ private:
     void buildLetterPanel();
     void connectProfileControls();
 
-    // FormResize: places the blocks for the current outer size.
+    // Places the blocks for the current outer size.
     void layOut();
     QSize frameExtra() const;
 
-    void firstDisplay();
-    void profileEditorClosed();
     void quit();
     void runGeneration();
     void setStepThreePrompt(const QString &caption);
     void setStepThreeBold();
     QString workFolder();
 
+    LetterModel &m_model;
     ProfileStore &m_store;
-    MessageDialog &m_messages;
+    Dialogs &m_dialogs;
     LetterGenerator m_generator;
-    ProfileEditor *m_profileEditor = nullptr;
     LabelFlasher *m_flasher = nullptr;
 
     QFrame *m_introPanel = nullptr;
@@ -135,8 +137,8 @@ private:
     LetterToolBar *m_toolBar = nullptr;
     QProgressBar *m_progressBar = nullptr;
     QTextEdit *m_letterEditor = nullptr;
+    LetterActions *m_actions = nullptr;
 
-    QTimer *m_startupTimer = nullptr;
     int m_zoomPercent = 100;
     bool m_quitting = false;
 };

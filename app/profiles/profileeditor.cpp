@@ -1,7 +1,6 @@
 #include "app/profiles/profileeditor.h"
 
-#include "app/dialogs/errorbox.h"
-#include "app/dialogs/messagedialog.h"
+#include "app/application/dialogs.h"
 #include "app/widgets/freetextedit.h"
 #include "app/widgets/labelflasher.h"
 #include "core/profiles/profilestore.h"
@@ -124,11 +123,11 @@ QString examplesHint()
 
 } // namespace
 
-ProfileEditor::ProfileEditor(ProfileStore &store, MessageDialog &messages, QWidget *parent)
+ProfileEditor::ProfileEditor(ProfileStore &store, Dialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint),
       m_store(store),
-      m_messages(messages),
+      m_dialogs(dialogs),
       m_flasher(new LabelFlasher(this)),
       m_today(QDate::currentDate())
 {
@@ -153,9 +152,9 @@ ProfileEditor::ProfileEditor(ProfileStore &store, MessageDialog &messages, QWidg
     m_mois->setCurrentIndex(next.mois);
     m_annee->setCurrentIndex(next.annee);
 
-    connect(m_save, &QToolButton::clicked, this, [this] { sauvegarder(true); });
+    connect(m_save, &QToolButton::clicked, this, [this] { save(true); });
     connect(m_cancel, &QToolButton::clicked, this, &QWidget::close);
-    connect(m_sample, &QToolButton::clicked, this, &ProfileEditor::remplirExemple);
+    connect(m_sample, &QToolButton::clicked, this, &ProfileEditor::fillWithSample);
 
     // Centred on the desktop.
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -335,7 +334,7 @@ QLabel *ProfileEditor::labelOf(const QWidget *field) const
     return m_labels.value(field);
 }
 
-void ProfileEditor::setProfile(const Profile &profile)
+void ProfileEditor::edit(const Profile &profile)
 {
     m_prenom->setText(profile.prenom);
     m_nom->setText(profile.nom);
@@ -406,11 +405,11 @@ void ProfileEditor::pointOut(QLabel *label, QWidget *focus, const QString &line1
                              const QString &line2)
 {
     m_flasher->flash(label);
-    m_messages.showsDialog(line1, line2, QString(), false);
+    m_dialogs.showMessage(line1, line2, QString(), false);
     focus->setFocus();
 }
 
-bool ProfileEditor::warningSiLabelVide(QWidget *field, QLabel *label)
+bool ProfileEditor::warnIfEmpty(QWidget *field, QLabel *label)
 {
     const auto *edit = qobject_cast<const QLineEdit *>(field);
     const auto *memo = qobject_cast<const FreeTextEdit *>(field);
@@ -424,7 +423,7 @@ bool ProfileEditor::warningSiLabelVide(QWidget *field, QLabel *label)
     return true;
 }
 
-bool ProfileEditor::sauvegarder(bool closeAfter)
+bool ProfileEditor::save(bool closeAfter)
 {
     // Blanks around the name would end up in the section's name, where the
     // settings file drops them when it reads the name back: the profile could
@@ -435,10 +434,10 @@ bool ProfileEditor::sauvegarder(bool closeAfter)
 
     for (QLineEdit *edit :
          {m_profileName, m_prenom, m_nom, m_adresse, m_codePostal, m_ville, m_telephone}) {
-        if (warningSiLabelVide(edit, m_labels.value(edit)))
+        if (warnIfEmpty(edit, m_labels.value(edit)))
             return false;
     }
-    if (warningSiLabelVide(m_profilActuel, m_profilActuelLabel))
+    if (warnIfEmpty(m_profilActuel, m_profilActuelLabel))
         return false;
 
     bool anyExperience = false;
@@ -452,14 +451,16 @@ bool ProfileEditor::sauvegarder(bool closeAfter)
     }
 
     // A refused write stops here: the error is shown and the window stays.
-    if (!ErrorBox::guard(this, [this] { m_store.sauvegarderProfile(profile()); }))
+    const Profile written = profile();
+    if (!m_dialogs.guard(this, [&] { m_store.sauvegarderProfile(written); }))
         return false;
+    emit saved(written);
     if (closeAfter)
         close();
     return true;
 }
 
-void ProfileEditor::remplirExemple()
+void ProfileEditor::fillWithSample()
 {
     const Profile sample = profilExemple();
     m_prenom->setText(sample.prenom);
@@ -481,8 +482,8 @@ void ProfileEditor::remplirExemple()
     m_actMissions2->clear();
     m_profileName->setText(sample.profileName);
 
-    sauvegarder(false);
-    m_messages.showsDialog(
+    save(false);
+    m_dialogs.showMessage(
         QStringLiteral("Les champs ont été remplis avec des données d'exemple."),
         QStringLiteral("Pour générer une lettre de motivation, sauvegardez ce profil"),
         QStringLiteral("puis cliquez sur \"Générer ma lettre\" sur la page principale."), false);

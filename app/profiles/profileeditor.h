@@ -7,8 +7,8 @@
 #include <QWidget>
 
 class FreeTextEdit;
+class Dialogs;
 class LabelFlasher;
-class MessageDialog;
 class ProfileStore;
 class QComboBox;
 class QFrame;
@@ -16,12 +16,13 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
-// The profile editor window, "Edition d'un profil": its fields are the
-// current profile. The save button checks the required fields (a message and
-// a flashing label point out the first one missing), writes the profile to
-// the settings file and closes the window; the sample-values button fills
-// in and saves "Profil Exemple". The window is hidden, never destroyed, when
-// closed, and says so with closed() whatever the way it was closed.
+// The profile editor window, "Edition d'un profil": it edits a copy of a
+// profile. The save button checks the required fields (a message and a
+// flashing label point out the first one missing), writes the profile to the
+// settings file, says so with saved() and closes the window; the
+// sample-values button fills in and saves "Profil Exemple". The window is
+// hidden, never destroyed, when closed, and says so with closed() whatever
+// the way it was closed.
 class ProfileEditor : public QWidget
 {
     Q_OBJECT
@@ -33,10 +34,11 @@ public:
     // The longest text a field takes: what the settings file can read back.
     static constexpr int kMaxTextLength = 2047;
 
-    ProfileEditor(ProfileStore &store, MessageDialog &messages, QWidget *parent = nullptr);
+    ProfileEditor(ProfileStore &store, Dialogs &dialogs, QWidget *parent = nullptr);
 
-    // The fields ARE the profile.
-    void setProfile(const Profile &profile);
+    // Shows a copy of this profile in the fields.
+    void edit(const Profile &profile);
+    // The profile as the fields hold it now.
     Profile profile() const;
 
     // Prepares the fields for a new profile: every text emptied; the lists
@@ -46,11 +48,11 @@ public:
 
     // The save: checks, writes, and closes the window when asked to. Returns
     // true when the profile was written.
-    bool sauvegarder(bool closeAfter = true);
+    bool save(bool closeAfter = true);
 
     // Fills in the sample values, saves them as "Profil Exemple" (the window
     // stays open) and says what to do next.
-    void remplirExemple();
+    void fillWithSample();
 
     // The day the "month after today" of a new profile counts from; today
     // unless a test fixes it.
@@ -87,6 +89,9 @@ public:
     QLabel *labelOf(const QWidget *field) const;
 
 signals:
+    // The profile was written to the settings file.
+    void saved(const Profile &profile);
+
     // Emitted whenever the window closes: saved, cancelled or closed from
     // its title bar.
     void closed();
@@ -103,12 +108,12 @@ private:
 
     // True when edit is empty, after pointing out its label: flash, message
     // quoting the caption, focus into the field.
-    bool warningSiLabelVide(QWidget *field, QLabel *label);
+    bool warnIfEmpty(QWidget *field, QLabel *label);
     void pointOut(QLabel *label, QWidget *focus, const QString &line1,
                   const QString &line2 = QString());
 
     ProfileStore &m_store;
-    MessageDialog &m_messages;
+    Dialogs &m_dialogs;
     LabelFlasher *m_flasher;
     QDate m_today;
 
