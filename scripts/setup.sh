@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   grammalecte-cli
   fonts-wine
+  libhunspell-dev hunspell-fr
   breeze-icon-theme libqt6svg6
   qpdf poppler-utils unrtf abiword
 )
