@@ -475,6 +475,7 @@ struct FailedSave
     const char *witness; // an existing file that must stay as it was
     bool fullDisk;
     bool readOnlyFolder;
+    const char *cause; // the French words that name what went wrong
 };
 
 // Saves a big file where it cannot be written: the error names the file, and
@@ -503,7 +504,11 @@ void expectFailedSave(const QTemporaryDir &dir, const FailedSave &c)
         big.save(file);
         ADD_FAILURE() << "no error";
     } catch (const PlumoError &error) {
-        EXPECT_EQ(str(error.message()), str(QStringLiteral("Unable to write to ") + file));
+        // French, naming the file and the cause.
+        const QString prefix =
+            QStringLiteral("Impossible d'enregistrer le fichier de paramètres « %1 » : ").arg(file);
+        EXPECT_TRUE(error.message().startsWith(prefix)) << str(error.message());
+        EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.cause))) << str(error.message());
     }
 
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
@@ -516,8 +521,10 @@ void expectFailedSave(const QTemporaryDir &dir, const FailedSave &c)
 TEST_F(IniFileOnDisk, FailedSaveThrowsAndLeavesOldFile)
 {
     const FailedSave cases[] = {
-        {"parent is a regular file", "plain/PlumoVita.ini", "plain", false, false},
-        {"disk full while writing", "full/PlumoVita.ini", "full/PlumoVita.ini", true, false},
+        {"parent is a regular file", "plain/PlumoVita.ini", "plain", false, false,
+         "n'est pas un dossier"},
+        {"disk full while writing", "full/PlumoVita.ini", "full/PlumoVita.ini", true, false,
+         "le disque est peut-être plein"},
     };
     for (const FailedSave &c : cases)
         expectFailedSave(m_dir, c);
@@ -528,7 +535,8 @@ TEST_F(IniFileOnDisk, SaveIntoAReadOnlyFolderThrowsAndLeavesOldFile)
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into a read-only folder";
     expectFailedSave(m_dir, {"read-only folder", "readonly/PlumoVita.ini",
-                             "readonly/PlumoVita.ini", false, true});
+                             "readonly/PlumoVita.ini", false, true,
+                             "vous n'avez pas le droit d'écrire dans le dossier"});
 }
 
 TEST_F(IniFileOnDisk, SavedFileIsPrivateWhateverTheUmask)

@@ -534,7 +534,10 @@ TEST_F(ProfileStoreTest, FailedSaveReportsThePath)
             operation();
             ADD_FAILURE() << "no error";
         } catch (const PlumoError &error) {
-            EXPECT_EQ(str(error.message()), str(QStringLiteral("Unable to write to ") + m_path));
+            EXPECT_EQ(str(error.message()),
+                      str(QStringLiteral("Impossible d'enregistrer le fichier de paramètres « %1 » : "
+                                         "« %2 » n'est pas un dossier.")
+                              .arg(m_path, QFileInfo(m_path).absolutePath())));
         }
     };
     expectWriteError([&] { store.sauvegarderProfile(fullProfile()); });

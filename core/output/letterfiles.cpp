@@ -3,6 +3,7 @@
 #include "core/text/plumoerror.h"
 #include "core/text/privatefolder.h"
 #include "core/text/texthelpers.h"
+#include "core/text/writefailure.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,33 +11,9 @@
 
 namespace {
 
-// Why a file cannot be written, in words the user can act on.
-QString causeEchec(const QString &chemin, const QSaveFile &file)
-{
-    const QFileInfo info(chemin);
-    const QFileInfo dossier(info.absolutePath());
-    if (chemin.isEmpty())
-        return QStringLiteral("aucun nom de fichier n'est donné");
-    if (info.isDir())
-        return QStringLiteral("c'est un dossier");
-    if (!dossier.exists())
-        return QStringLiteral("le dossier « %1 » n'existe pas").arg(QDir::toNativeSeparators(dossier.filePath()));
-    if (!dossier.isDir())
-        return QStringLiteral("« %1 » n'est pas un dossier").arg(QDir::toNativeSeparators(dossier.filePath()));
-    if (info.exists() && !info.isWritable())
-        return QStringLiteral("le fichier est protégé en écriture");
-    if (!dossier.isWritable())
-        return QStringLiteral("vous n'avez pas le droit d'écrire dans le dossier « %1 »")
-            .arg(QDir::toNativeSeparators(dossier.filePath()));
-    if (file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResourceError)
-        return QStringLiteral("l'écriture a échoué, le disque est peut-être plein (%1)").arg(file.errorString());
-    return file.errorString();
-}
-
 [[noreturn]] void echec(const QString &chemin, const QSaveFile &file)
 {
-    throw PlumoError(QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2.")
-                         .arg(QDir::toNativeSeparators(chemin), causeEchec(chemin, file)));
+    throw PlumoError(messageEcritureImpossible(QStringLiteral("le fichier"), chemin, file));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/text/plumoerror.h"
 #include "core/text/windows1252.h"
+#include "core/text/writefailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,9 +204,10 @@ bool makePrivatePath(const QString &folder)
     return ::chmod(native.constData(), 0700) == 0;
 }
 
-[[noreturn]] void throwWriteError(const QString &path)
+[[noreturn]] void throwWriteError(const QString &path, const QFileDevice &file)
 {
-    throw PlumoError(QStringLiteral("Unable to write to ") + path);
+    throw PlumoError(
+        messageEcritureImpossible(QStringLiteral("le fichier de paramètres"), path, file));
 }
 
 } // namespace
@@ -382,7 +384,7 @@ void IniFile::save(const QString &path) const
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir() && !makePrivatePath(folder))
-        throwWriteError(path);
+        throwWriteError(path, QFile(path));
 
     // Unbuffered, so that a short write (disk full) shows in write()'s count:
     // through the buffer it would surface only while closing, too late to keep
@@ -390,18 +392,18 @@ void IniFile::save(const QString &path) const
     const QByteArray bytes = toBytes();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throwWriteError(path);
+        throwWriteError(path, file);
     // The file holds the candidate's address, telephone and e-mail: its owner
     // alone reads it. Set on the temporary file, so the renamed file has it
     // from the start; an older file's wider rights are not carried over.
     if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         file.cancelWriting();
-        throwWriteError(path);
+        throwWriteError(path, file);
     }
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
-        throwWriteError(path);
+        throwWriteError(path, file);
     }
     if (!file.commit())
-        throwWriteError(path);
+        throwWriteError(path, file);
 }

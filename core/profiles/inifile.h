@@ -71,9 +71,9 @@ public:
     // Writes the file atomically (a temporary file in the same folder, then
     // renamed over the old one), readable and writable by its owner only
     // (0600) whatever the umask or the old file's rights, creating the
-    // missing folders with mode 0700. Throws
-    // PlumoError("Unable to write to " + path) on any failure; the old file
-    // is then left as it was.
+    // missing folders with mode 0700. Throws a PlumoError in French naming
+    // the file and the cause (a refused folder, a full disk) on any failure;
+    // the old file is then left as it was.
     void save(const QString &path) const;
 
 private:
