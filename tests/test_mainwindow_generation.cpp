@@ -4,6 +4,7 @@
 
 #include "app/mainwindow/candidaturepanel.h"
 #include "app/mainwindow/choicelist.h"
+#include "app/mainwindow/letteractions.h"
 #include "app/mainwindow/slidingpanel.h"
 #include "app/profiles/profileeditor.h"
 #include "app/widgets/labelflasher.h"
@@ -19,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -200,7 +202,8 @@ TEST_F(GenerationTest, CapitalisesTheNamesOnScreenBeforeWritingTheLetter)
         typed = true;
         companyWhileWriting = panel->companyEdit()->text();
         cityWhileWriting = startup->model().profile().ville;
-        // What the user types while the letter is written stays.
+        // The request shown is not written back again once the letter is
+        // whole: a field changed meanwhile keeps its new text.
         panel->serviceEdit()->setText(QStringLiteral("comptabilité"));
         panel->companyEdit()->setText(QStringLiteral("Dupont et fils"));
     });
@@ -222,6 +225,47 @@ TEST_F(GenerationTest, AnOfferReferenceMakesTheSubject)
     ASSERT_TRUE(dialogs.errors.isEmpty());
     EXPECT_EQ(startup->model().subject(), QStringLiteral("Réponse à l'offre AB12"));
     EXPECT_EQ(panel->offerTitleEdit()->text(), kMarker);
+}
+
+TEST_F(GenerationTest, KeysPressedWhileALetterIsWrittenReachNeitherTheLetterNorTheSteps)
+{
+    fillRequest();
+    QTextEdit *letter = window->letterEditor();
+    bool typed = false;
+    bool readOnlyMeanwhile = false;
+    bool undoMeanwhile = true;
+    QObject::connect(window->progressBar(), &QProgressBar::valueChanged, [&](int value) {
+        if (typed || value < 10)
+            return;
+        typed = true;
+        readOnlyMeanwhile = letter->isReadOnly();
+        undoMeanwhile = window->letterActions()->undo()->isEnabled();
+        uitestsupport::typeText(letter, QStringLiteral("ZZZ"));
+        QTest::keyClick(letter, Qt::Key_Return);
+        QTest::keyClick(letter, Qt::Key_Z, Qt::ControlModifier);
+        uitestsupport::typeText(panel->companyEdit(), QStringLiteral("QQQ"));
+        QTest::mouseClick(panel->offerButton(), Qt::LeftButton);
+        QTest::keyClick(panel->sectorList(), Qt::Key_Down);
+    });
+    window->generateButton()->click();
+    ASSERT_TRUE(typed);
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
+    EXPECT_TRUE(readOnlyMeanwhile);
+    EXPECT_FALSE(undoMeanwhile);
+    EXPECT_FALSE(letter->toPlainText().contains(QStringLiteral("ZZZ")));
+    EXPECT_TRUE(letter->toPlainText().startsWith(QStringLiteral("Jean Martin")))
+        << letter->toPlainText().left(80).toStdString();
+    EXPECT_EQ(panel->companyEdit()->text(), QStringLiteral("Dupont sa"));
+    EXPECT_EQ(panel->sectorList()->currentIndex(), 9);
+
+    // Once the letter is written, the user has the window back.
+    EXPECT_FALSE(letter->isReadOnly());
+    EXPECT_TRUE(window->letterActions()->undo()->isEnabled());
+    uitestsupport::typeText(letter, QStringLiteral("Z"));
+    EXPECT_TRUE(letter->toPlainText().startsWith(QStringLiteral("ZJean Martin")));
+    panel->companyEdit()->end(false);
+    uitestsupport::typeText(panel->companyEdit(), QStringLiteral("!"));
+    EXPECT_EQ(panel->companyEdit()->text(), QStringLiteral("Dupont sa!"));
 }
 
 // A library whose templates cannot be found.

@@ -5,6 +5,7 @@
 #include "app/application/lettermodel.h"
 #include "app/mainwindow/candidaturepanel.h"
 #include "app/mainwindow/choicelist.h"
+#include "app/mainwindow/inputblocker.h"
 #include "app/mainwindow/letteractions.h"
 #include "app/mainwindow/lettertoolbar.h"
 #include "app/mainwindow/themeicon.h"
@@ -67,6 +68,37 @@ public:
 
 private:
     QWidget *m_widget;
+};
+
+// For as long as a letter is being written: the letter is read-only, its
+// commands are stopped and nothing the user does reaches the window, except
+// the generate button (a second press does nothing more). The gauge moves on.
+class LetterBeingWritten
+{
+public:
+    LetterBeingWritten(QWidget *window, QTextEdit *letter, LetterActions *actions,
+                       QWidget *generateButton)
+        : m_blocker(window, {generateButton}),
+          m_letter(letter),
+          m_actions(actions),
+          m_wasReadOnly(letter->isReadOnly())
+    {
+        m_letter->setReadOnly(true);
+        m_actions->setLetterCommandsBlocked(true);
+    }
+    ~LetterBeingWritten()
+    {
+        m_letter->setReadOnly(m_wasReadOnly);
+        m_actions->setLetterCommandsBlocked(false);
+    }
+    LetterBeingWritten(const LetterBeingWritten &) = delete;
+    LetterBeingWritten &operator=(const LetterBeingWritten &) = delete;
+
+private:
+    InputBlocker m_blocker;
+    QTextEdit *m_letter;
+    LetterActions *m_actions;
+    bool m_wasReadOnly;
 };
 
 void setBold(QLabel *label, bool bold)
@@ -430,7 +462,7 @@ void MainWindow::runGeneration()
     const bool complete = verifierCandidature(candidature) == ChampManquant::Aucun;
     if (complete) {
         // The names are capitalised where the user sees them before the
-        // letter is written: what is typed meanwhile is not overwritten.
+        // letter is written.
         for (QString *field : {&candidature.societe, &candidature.nomDestinataire,
                                &profile.prenom, &profile.nom, &profile.ville})
             *field = changerCasse(*field, CaseMode::UpperFirst);
@@ -447,6 +479,7 @@ void MainWindow::runGeneration()
     m_generator.setProgress(&progress);
     ResultatGeneration result;
     {
+        const LetterBeingWritten writing(this, m_letterEditor, m_actions, m_generateButton);
         // The letter area is drawn once, when the letter is whole, rather
         // than at every step.
         const UpdatesPaused paused(m_letterEditor->viewport());
