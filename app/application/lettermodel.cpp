@@ -10,8 +10,5 @@ LetterModel::LetterModel(QObject *parent)
 
 void LetterModel::setProfile(const Profile &profile)
 {
-    if (profile == m_profile)
-        return;
     m_profile = profile;
-    emit profileChanged();
 }

@@ -32,9 +32,6 @@ public:
 
     QTextDocument *document() const { return m_document; }
 
-signals:
-    void profileChanged();
-
 private:
     Profile m_profile;
     Candidature m_request;

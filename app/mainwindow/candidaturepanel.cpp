@@ -140,7 +140,7 @@ void CandidaturePanel::build()
     m_companyEdit = makeEdit(64, 248);
     m_companyEdit->resize(80, kInputHeight);
     m_sizeList = makeList(CandidatureLists::taillesSociete(), 204, 248);
-    m_sizeList->setCurrentIndex(0);
+    m_sizeList->setCurrentIndex(TailleSociete::Petite);
     m_companyLabel = addLabel(QStringLiteral("Nom:"), 16, 250);
     addLabel(QStringLiteral("Taille:"), 162, 250);
     star(54, 252);
@@ -148,14 +148,14 @@ void CandidaturePanel::build()
     // Recipient.
     m_titleList = makeList(CandidatureLists::titresDestinataire(), 94, 272);
     m_titleList->resize(48, kInputHeight);
-    m_titleList->setCurrentIndex(0);
+    m_titleList->setCurrentIndex(TitreDestinataire::Inconnu);
     m_recipientEdit = makeEdit(148, 272);
     m_recipientEdit->setEnabled(false);
     addLabel(QStringLiteral("Destinataire:"), 16, 274);
 
     // Previous contact, with the button of the contact's name.
     m_contactList = makeList(CandidatureLists::precedentsContacts(), 130, 296);
-    m_contactList->setCurrentIndex(0);
+    m_contactList->setCurrentIndex(PrecedentContact::Aucun);
     m_contactList->setEnabled(false);
     m_contactList->setWidensDropDown(true);
     addLabel(QStringLiteral("Précédent contact:"), 16, 298);
@@ -305,7 +305,7 @@ void CandidaturePanel::setExperiences(const QStringList &texts, bool offerEmptyS
     m_experience2List->setCurrentIndex(-1);
 }
 
-void CandidaturePanel::preFillExample()
+void CandidaturePanel::preFillExample(const Candidature &sample)
 {
     {
         const QSignalBlocker type(m_typeList), sector(m_sectorList), first(m_experience1List),
@@ -314,13 +314,13 @@ void CandidaturePanel::preFillExample()
         const auto choose = [](QComboBox *list, int index) {
             list->setCurrentIndex(index < list->count() ? index : -1);
         };
-        choose(m_typeList, 0);
-        choose(m_sectorList, 52);
-        choose(m_experience1List, 1);
-        choose(m_experience2List, 3);
-        choose(m_sizeList, 2);
+        choose(m_typeList, sample.typeCandidature);
+        choose(m_sectorList, sample.secteur);
+        choose(m_experience1List, sample.experience1);
+        choose(m_experience2List, sample.experience2);
+        choose(m_sizeList, sample.tailleSociete);
     }
-    m_companyEdit->setText(QStringLiteral("FRANCE TELECOM"));
+    m_companyEdit->setText(sample.societe);
     m_companyEdit->setCursorPosition(0);
 }
 
@@ -386,7 +386,7 @@ void CandidaturePanel::typeChanged(int index)
 {
     emit stepThreePromptReset();
     const int gw = width();
-    if (index == 1 || index == 3) {
+    if (index == TypeCandidature::OffreCourrier || index == TypeCandidature::OffreMail) {
         m_typeList->resize(gw - 108, m_typeList->height());
         m_offerButton->show();
         return;
@@ -399,13 +399,13 @@ void CandidaturePanel::typeChanged(int index)
 void CandidaturePanel::titleChanged(int index)
 {
     emit stepThreePromptReset();
-    const bool named = index != 0;
+    const bool named = index != TitreDestinataire::Inconnu;
     m_recipientEdit->setEnabled(named);
     m_contactList->setEnabled(named);
     // Back to "Aucun" through the list's own handler, so that the contact
     // button and panel of an earlier choice go away with it.
     if (!named)
-        m_contactList->setCurrentIndex(0);
+        m_contactList->setCurrentIndex(PrecedentContact::Aucun);
     // Hiding and showing both makes them repaint at once in their new state.
     m_contactList->hide();
     m_recipientEdit->hide();
@@ -416,14 +416,18 @@ void CandidaturePanel::titleChanged(int index)
 void CandidaturePanel::contactChanged(int index)
 {
     const int gw = width();
-    static const QStringList captions = {QString(), QString(), QString(),
-                                         QStringLiteral("Nom du forum:"),
-                                         QStringLiteral("Nom du meeting:"), QString(), QString(),
-                                         QStringLiteral("Prénom / Nom:")};
-    if (index == 3 || index == 4 || index == 7) {
+    // The contacts that have a name: what the name field asks for.
+    QString caption;
+    switch (index) {
+    case PrecedentContact::Forum: caption = QStringLiteral("Nom du forum:"); break;
+    case PrecedentContact::Meeting: caption = QStringLiteral("Nom du meeting:"); break;
+    case PrecedentContact::Recommandation: caption = QStringLiteral("Prénom / Nom:"); break;
+    default: break;
+    }
+    if (!caption.isEmpty()) {
         m_contactList->resize(gw - 174, m_contactList->height());
         m_contactButton->show();
-        m_contactNameLabel->setText(captions.at(index));
+        m_contactNameLabel->setText(caption);
         return;
     }
     m_contactList->resize(gw - 146, m_contactList->height());

@@ -38,11 +38,10 @@ public:
     // false leaves both lists empty.
     void setExperiences(const QStringList &texts, bool offerEmptySecond);
 
-    // The demonstration that comes with the sample profile: spontaneous
-    // application by post, "Marketing", experiences 1 and 3, "FRANCE
-    // TELECOM", international company. The lists are set without running
-    // their handlers; the company name runs its own.
-    void preFillExample();
+    // The demonstration that comes with the sample profile (the sample
+    // request): type, sector, experiences, company and its size. The lists
+    // are set without running their handlers; the company name runs its own.
+    void preFillExample(const Candidature &sample);
 
     // Places and sizes every control for a panel width and height; the tops
     // keep their proportions to a 360-pixel panel.

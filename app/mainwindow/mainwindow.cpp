@@ -393,7 +393,7 @@ void MainWindow::chooseProfile()
                                        selected);
 
     if (name == kExampleProfile) {
-        m_candidaturePanel->preFillExample();
+        m_candidaturePanel->preFillExample(candidatureExemple(profile));
         flash(m_stepThreeLabel);
     }
 }
