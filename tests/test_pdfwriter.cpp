@@ -111,18 +111,46 @@ TEST_F(PdfWriterTest, HoldsOneFlateRgbPictureAtItsPlaceAndTheViewerSettings)
         EXPECT_TRUE(contenu.contains(QString::fromLatin1(entree))) << entree;
 }
 
+TEST_F(PdfWriterTest, ANameInAnyLatinScriptComesBackWhole)
+{
+    const QString prenom = QString::fromUtf8("Łukasz");
+    const QString nom = QString::fromUtf8("Nguyễn");
+    informations = informationsPdf(prenom, nom, QDate(2026, 12, 13));
+    const auto lettre = outputsupport::lettreGeneree();
+    QTextCursor curseur(lettre.get());
+    curseur.movePosition(QTextCursor::End);
+    curseur.insertText(QStringLiteral("\n") + prenom + u' ' + nom + QString::fromUtf8(" Ørsted Ğüneş Şahin Čapek Ærø Œuvre Łódź"));
+    const QString chemin = exporter(*lettre);
+    EXPECT_EQ(lancer(QStringLiteral("qpdf"), {QStringLiteral("--check"), chemin}).code, 0);
+
+    const QString info = sortieTexte(QStringLiteral("pdfinfo"), {chemin});
+    EXPECT_TRUE(info.contains(QString::fromUtf8("Author:          Łukasz Nguyễn\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QString::fromUtf8("Title:           Lettre de motivation Łukasz Nguyễn\n")))
+        << info.toStdString();
+    const QString texte = sortieTexte(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), chemin, QStringLiteral("-")});
+    EXPECT_EQ(outputsupport::mots(texte.normalized(QString::NormalizationForm_KC)),
+              outputsupport::mots(lettre->toPlainText().normalized(QString::NormalizationForm_KC)))
+        << texte.toStdString();
+    // The embedded glyphs and the picture keep a page small.
+    EXPECT_LT(QFileInfo(chemin).size(), 400 * 1024);
+}
+
 TEST_F(PdfWriterTest, PdftotextGivesBackTheWordsInOrder)
 {
     const auto lettres = {outputsupport::lettreEssai(), outputsupport::lettreGeneree()};
     for (const auto &lettre : lettres) {
         const QString chemin = exporter(*lettre);
-        const QString texte = sortieTexte(QStringLiteral("pdftotext"),
-                                          {QStringLiteral("-enc"), QStringLiteral("UTF-8"), chemin,
-                                           QStringLiteral("-")});
-        QString attendu = lettre->toPlainText();
-        // Outside Windows-1252, the nearest equivalent or "?".
-        attendu.replace(QString::fromUtf8("Łódź ﬁn"), QStringLiteral("?ódz fin"));
-        EXPECT_EQ(outputsupport::mots(texte), outputsupport::mots(attendu)) << texte.toStdString();
+        // In the order of the text layer, the letter's own order (pdftotext's
+        // guess of columns puts the right-aligned line of the sample letter
+        // before the centred one).
+        QString texte = sortieTexte(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                     chemin, QStringLiteral("-")});
+        // pdftotext may give a ligature as its letters.
+        const QString attendu = lettre->toPlainText().normalized(QString::NormalizationForm_KC);
+        texte = texte.normalized(QString::NormalizationForm_KC);
+        EXPECT_EQ(outputsupport::mots(texte).join(u' ').toStdString(), outputsupport::mots(attendu).join(u' ').toStdString());
     }
 }
 

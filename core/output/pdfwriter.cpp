@@ -6,6 +6,9 @@
 #include "core/text/windows1252.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -82,6 +85,48 @@ void ajouterEquivalent(QByteArray &out, char32_t c)
     out += equivalent.isEmpty() ? QByteArray("?") : equivalent;
 }
 
+// The font of the text layer: Noto Mono of Debian's fonts-noto-mono, small
+// and drawn for every Latin, Greek and Cyrillic letter, so that a name such
+// as "Łukasz Nguyễn" is carried whole. Its glyphs are never seen (the layer
+// is invisible) and each word is stretched to its drawn width, so a
+// fixed-width face serves as well as any. Empty when it is not installed.
+QString policeCoucheTexte()
+{
+    const QString relatif = QStringLiteral("fonts/truetype/noto/NotoMono-Regular.ttf");
+    const QString trouve = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relatif);
+    if (!trouve.isEmpty())
+        return trouve;
+    const QString systeme = QStringLiteral("/usr/share/") + relatif;
+    return QFileInfo::exists(systeme) ? systeme : QString();
+}
+
+// Text as the UTF-8 text layer and the information entries carry it: every
+// character of the Basic Multilingual Plane as itself, control characters
+// dropped, any other character as its nearest equivalent or "?".
+QByteArray utf8CoucheTexte(const QString &texte)
+{
+    QString out;
+    out.reserve(texte.size());
+    for (const char32_t c : texte.toUcs4()) {
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            continue;
+        if (c <= 0xFFFF && !QChar::isSurrogate(c) && !QChar::isNonCharacter(c)) {
+            out += QChar(char16_t(c));
+            continue;
+        }
+        QString equivalent;
+        for (const char32_t d : QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD).toUcs4()) {
+            if (d > 0xFFFF || QChar::isNonCharacter(d)) {
+                equivalent.clear();
+                break;
+            }
+            equivalent += QChar(char16_t(d));
+        }
+        out += equivalent.isEmpty() ? QStringLiteral("?") : equivalent;
+    }
+    return out.toUtf8();
+}
+
 // ---- Drawing ----------------------------------------------------------------
 
 QImage dessiner(QTextDocument &copie, int largeur, int hauteur)
@@ -135,7 +180,7 @@ QByteArray pixelsRgb(const QImage &image)
 // the text.
 struct MotDessine
 {
-    QByteArray texte; // Windows-1252
+    QString texte;
     double gauche = 0;
     double droite = 0;
     double ligneDeBase = 0;
@@ -144,7 +189,10 @@ struct MotDessine
 
 bool separeLesMots(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == QChar::LineSeparator;
+    // No-break blanks too: readers take them for blanks, so each side is
+    // a word of its own, placed where it is drawn.
+    return c == u' ' || c == u'\t' || c == QChar::LineSeparator || c == QChar::Nbsp
+        || c == u'\u202F' || c == u'\u2007';
 }
 
 double pixelsParPoint()
@@ -190,7 +238,7 @@ std::vector<MotDessine> motsDessines(const QTextDocument &copie)
                 if (debut == position)
                     continue;
                 MotDessine mot;
-                mot.texte = octetsCoucheTexte(texte.mid(debut, position - debut));
+                mot.texte = texte.mid(debut, position - debut);
                 mot.gauche = origine.x() + line.cursorToX(debut);
                 mot.droite = origine.x() + line.cursorToX(position);
                 mot.ligneDeBase = origine.y() + line.y() + line.ascent();
@@ -280,10 +328,12 @@ HPDF_Date minuit(const QDate &date)
 
 void ecrireInformations(DocumentHaru &pdf, const InformationsPdf &informations)
 {
-    // Strings are written as UTF-16 from the current encoder's bytes.
-    HPDF_SetCurrentEncoder(pdf.get(), "WinAnsiEncoding");
-    const QByteArray auteur = octetsCoucheTexte(informations.auteur);
-    const QByteArray titre = octetsCoucheTexte(informations.titre);
+    // Strings are written as UTF-16 from the current encoder's bytes: with
+    // the UTF-8 encoder, every character of the name is kept.
+    HPDF_UseUTFEncodings(pdf.get());
+    HPDF_SetCurrentEncoder(pdf.get(), "UTF-8");
+    const QByteArray auteur = utf8CoucheTexte(informations.auteur);
+    const QByteArray titre = utf8CoucheTexte(informations.titre);
     HPDF_SetInfoAttr(pdf.get(), HPDF_INFO_AUTHOR, auteur.constData());
     HPDF_SetInfoAttr(pdf.get(), HPDF_INFO_CREATOR, auteur.constData());
     HPDF_SetInfoAttr(pdf.get(), HPDF_INFO_TITLE, titre.constData());
@@ -302,28 +352,43 @@ void ecrireCoucheTexte(DocumentHaru &pdf, HPDF_Page page, const std::vector<MotD
 {
     if (mots.empty())
         return;
-    HPDF_Font helvetica = HPDF_GetFont(pdf.get(), "Helvetica", "WinAnsiEncoding");
+    // Noto Mono through the UTF-8 encoder when it is installed (only the
+    // glyphs used are embedded); otherwise Helvetica, whose Windows-1252
+    // holds every character of a French letter.
+    const QString chemin = policeCoucheTexte();
+    HPDF_Font police = nullptr;
+    bool utf8 = false;
+    if (!chemin.isEmpty()) {
+        const char *nom = HPDF_LoadTTFontFromFile(pdf.get(), QFile::encodeName(chemin).constData(), HPDF_TRUE);
+        pdf.verifier("police");
+        police = HPDF_GetFont(pdf.get(), nom, "UTF-8");
+        utf8 = true;
+    } else {
+        police = HPDF_GetFont(pdf.get(), "Helvetica", "WinAnsiEncoding");
+    }
     pdf.verifier("police");
     HPDF_Page_BeginText(page);
     HPDF_Page_SetTextRenderingMode(page, HPDF_INVISIBLE);
     double tailleEnCours = -1;
     for (const MotDessine &mot : mots) {
+        const QByteArray octets = utf8 ? utf8CoucheTexte(mot.texte) : octetsCoucheTexte(mot.texte);
+        if (octets.isEmpty())
+            continue;
         const double taille = mot.taillePixels * echelleY;
         if (taille != tailleEnCours) {
-            HPDF_Page_SetFontAndSize(page, helvetica, HPDF_REAL(taille));
+            HPDF_Page_SetFontAndSize(page, police, HPDF_REAL(taille));
             tailleEnCours = taille;
         }
         const HPDF_TextWidth mesure = HPDF_Font_TextWidth(
-            helvetica, reinterpret_cast<const HPDF_BYTE *>(mot.texte.constData()),
-            HPDF_UINT(mot.texte.size()));
-        const double largeurHelvetica = mesure.width * taille / 1000.0;
+            police, reinterpret_cast<const HPDF_BYTE *>(octets.constData()), HPDF_UINT(octets.size()));
+        const double largeurPolice = mesure.width * taille / 1000.0;
         const double largeurDessinee = (mot.droite - mot.gauche) * echelleX;
-        if (largeurHelvetica <= 0)
+        if (largeurPolice <= 0)
             continue;
-        HPDF_Page_SetTextMatrix(page, HPDF_REAL(largeurDessinee / largeurHelvetica), 0, 0, 1,
+        HPDF_Page_SetTextMatrix(page, HPDF_REAL(largeurDessinee / largeurPolice), 0, 0, 1,
                                 HPDF_REAL(kMargePdf + mot.gauche * echelleX),
                                 HPDF_REAL(hautImage - mot.ligneDeBase * echelleY));
-        HPDF_Page_ShowText(page, mot.texte.constData());
+        HPDF_Page_ShowText(page, octets.constData());
     }
     HPDF_Page_EndText(page);
     pdf.verifier("texte");

@@ -32,22 +32,25 @@ QImage imageLettre(const QTextDocument &lettre);
 
 // A one-page PDF of the letter. The page measures (W + 244) × (H + 244)
 // units for a W × H picture, which is drawn 121 units from the left and top
-// edges over (W + 2) × (H + 2) units as a Flate-compressed 8-bit RGB image.
-// Over the picture lies the letter's text, invisible, each word where it is
-// drawn and stretched to its drawn width, so that the letter can be searched,
-// selected and read by programs; it is set in Helvetica, whose
-// WinAnsiEncoding holds every Windows-1252 character; any other character is
-// set as its nearest equivalent or "?". The viewer fits and centres its
-// window on the page, single-page layout, no panel. Throws PlumoError when
-// the letter is too long for one PDF page or the PDF cannot be made.
+// edges over (W + 2) × (H + 2) units as a Flate-compressed 8-bit RGB image
+// (64 shades a component, see below). Over the picture lies the
+// letter's text, invisible, each word where it is drawn and stretched to
+// its drawn width, so that the letter can be searched, selected and read by
+// programs. The text and the information entries keep every character of
+// the letter and of the candidate's name: the layer is set in Noto Mono
+// (fonts-noto-mono) through UTF-8, only the glyphs used embedded; without
+// that font, in Helvetica, whose WinAnsiEncoding holds every Windows-1252
+// character, any other character as its nearest equivalent or "?". The
+// viewer fits and centres its window on the page, single-page layout, no
+// panel. Throws PlumoError when the letter is too long for one PDF page or
+// the PDF cannot be made.
 QByteArray pdfDeLettre(const QTextDocument &lettre, const InformationsPdf &informations);
 
 // Writes that PDF whole (see ecrireFichierEntier); PlumoError on failure.
 void exporterPdf(const QTextDocument &lettre, const InformationsPdf &informations,
                  const QString &chemin);
 
-// Text as the text layer and the information entries carry it, in
-// Windows-1252: each character as itself when it has a byte there, else as
+// Text as the Helvetica text layer carries it, in Windows-1252: each character as itself when it has a byte there, else as
 // its nearest equivalent (the letter without its accent, "fi" for the
 // ligature, a plain hyphen, a no-break blank), else "?".
 QByteArray octetsCoucheTexte(const QString &texte);
