@@ -9,10 +9,10 @@ packages=(
   libhpdf-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   grammalecte-cli
-  fonts-wine
+  fonts-wine fonts-noto-mono
   libhunspell-dev hunspell-fr
   breeze-icon-theme libqt6svg6
-  qpdf poppler-utils unrtf abiword
+  qpdf poppler-utils unrtf abiword libreoffice-writer-nogui
 )
 
 missing=()
