@@ -2,8 +2,10 @@
 
 #include "core/profiles/inifile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 void MainWindowTest::SetUp()
 {
@@ -22,6 +24,12 @@ void MainWindowTest::SetUp()
 void MainWindowTest::TearDown()
 {
     destroyWindow();
+    // The quit command asks the application to end. No application loop runs
+    // in the tests, so the request would stay pending and end every modal
+    // loop of the tests that follow at once; one turn of the application's
+    // loop takes it.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 void MainWindowTest::createWindow()

@@ -149,8 +149,9 @@ TEST_F(ActionsTest, LaterCommandsExistButStayDisabledAndQuitWorks)
     editor->setPlainText(QStringLiteral("Une lettre"));
     for (QAction *later : {actions->save(), actions->wordProcessor(), actions->pdf(),
                            actions->print(), actions->mail(), actions->fontPanel(),
-                           actions->ruler(), actions->palette(), actions->about()})
+                           actions->ruler(), actions->palette()})
         EXPECT_FALSE(later->isEnabled()) << later->toolTip().toStdString();
+    EXPECT_TRUE(actions->about()->isEnabled());
     EXPECT_TRUE(actions->quit()->isEnabled());
 
     // An output that is given its command is enabled while there is a letter.

@@ -167,7 +167,7 @@ TEST_F(LayoutTest, MovesAnOpenOfferPanelWithTheTypeListAndKeepsItsHeight)
 
 TEST_F(LayoutTest, PlacesTheToolbarButtonsWithTheirHints)
 {
-    // Nothing to paste, no letter yet: only Quit can be pressed.
+    // Nothing to paste, no letter yet: only About and Quit can be pressed.
     QGuiApplication::clipboard()->clear();
     const struct
     {
@@ -187,7 +187,7 @@ TEST_F(LayoutTest, PlacesTheToolbarButtonsWithTheirHints)
         {296, "Coller", false},
         {336, "Choix de la police", false},
         {368, "Afficher la règle", false},
-        {440, "A propos de PlumoVita", false},
+        {440, "A propos de PlumoVita", true},
         {472, "Quitter PlumoVita", true},
     };
     const QList<QToolButton *> actual = window->toolBar()->buttons();

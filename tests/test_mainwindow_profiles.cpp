@@ -5,6 +5,7 @@
 #include "app/mainwindow/choicelist.h"
 #include "app/mainwindow/slidingpanel.h"
 #include "app/profiles/profileeditor.h"
+#include "app/welcome/welcomewindow.h"
 #include "app/widgets/labelflasher.h"
 #include "core/letter/candidature.h"
 #include "mainwindowfixture.h"
@@ -79,7 +80,10 @@ TEST_F(ProfilesTest, FirstRunOpensTheProfileEditorAndShowsTheWindowAfterIt)
     EXPECT_FALSE(panel()->modifyProfileButton()->isEnabled());
     EXPECT_FALSE(panel()->deleteProfileButton()->isEnabled());
 
+    // The welcome window first (its own test follows it closely), then the
+    // profile editor.
     tick(startup->startupTimer());
+    startup->welcomeWindow().close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(startup->profileEditor().isVisible());
     EXPECT_EQ(window->x(), MainWindow::kParkedLeft);

@@ -129,13 +129,18 @@ TEST_F(ProfileEditorTest, ButtonsHaveTheirSizesHintsAndPictures)
     EXPECT_LT(editor.profileNameEdit()->geometry().right(), editor.saveButton()->x());
     EXPECT_LT(editor.saveButton()->x(), editor.cancelButton()->x());
 
-    // The examples open the help window, which does not exist yet.
+    // The examples buttons ask for the help on their fields, in order.
     ASSERT_EQ(editor.examplesButtons().size(), 4);
+    QSignalSpy examples(&editor, &ProfileEditor::examplesRequested);
     for (QToolButton *button : editor.examplesButtons()) {
         EXPECT_EQ(button->size(), QSize(24, 24));
         EXPECT_EQ(button->toolTip(), QStringLiteral("Cliquez ici pour voir des exemples"));
-        EXPECT_FALSE(button->isEnabled());
+        EXPECT_TRUE(button->isEnabled());
+        button->click();
     }
+    ASSERT_EQ(examples.size(), 4);
+    for (int topic = 0; topic < 4; ++topic)
+        EXPECT_EQ(examples[topic].first().toInt(), topic);
 }
 
 TEST_F(ProfileEditorTest, FieldsHaveTheirLabelsAndLists)

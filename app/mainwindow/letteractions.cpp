@@ -68,10 +68,9 @@ LetterActions::LetterActions(QTextEdit *editor, QWidget *window)
     m_about = addAction(m_helpGroup, QStringLiteral("A &propos de PlumoVita"),
                         QStringLiteral("A propos de PlumoVita"), {"help-about"});
 
-    // The formatting panels and the About window come with their own
-    // windows; until then their commands are shown disabled.
+    // The formatting panels come with their own windows; until then their
+    // commands are shown disabled.
     m_formatGroup->setEnabled(false);
-    m_helpGroup->setEnabled(false);
 
     connectEditor();
     update();

@@ -15,8 +15,8 @@ class QWidget;
 // whole main window. The edit commands follow the letter editor: undo and
 // redo its document's history, cut and copy its selection, paste the
 // clipboard. An output command is enabled once it has a command and the
-// letter holds text; the formatting panels and About stay disabled until
-// their windows exist.
+// letter holds text; the formatting panels stay disabled until their windows
+// exist. About is the start-up controller's to connect to its window.
 class LetterActions : public QObject
 {
     Q_OBJECT

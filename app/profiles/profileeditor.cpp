@@ -304,10 +304,11 @@ void ProfileEditor::buildExperiencePanel()
         top += 6;
     }
 
-    // The examples open the help window, which a later version brings; until
-    // then the buttons are shown, with their hint, but cannot be pressed.
-    for (QToolButton *button : std::as_const(m_examples))
-        button->setEnabled(false);
+    // Each examples button asks for the help on its fields.
+    for (int topic = 0; topic < m_examples.size(); ++topic) {
+        connect(m_examples[topic], &QToolButton::clicked, this,
+                [this, topic] { emit examplesRequested(topic); });
+    }
 }
 
 void ProfileEditor::orderTabs()

@@ -89,6 +89,11 @@ public:
     QLabel *labelOf(const QWidget *field) const;
 
 signals:
+    // An examples button was pressed: topic is its place among
+    // examplesButtons() (current position, training, previous missions,
+    // current missions).
+    void examplesRequested(int topic);
+
     // The profile was written to the settings file.
     void saved(const Profile &profile);
 
