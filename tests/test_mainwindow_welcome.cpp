@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QFrame>
 #include <QLineEdit>
 #include <QTest>
@@ -77,6 +78,11 @@ TEST_F(WelcomeFirstRunTest, WelcomeThenProfileEditorThenMainWindow)
         EXPECT_TRUE(editor().isEnabled());
         EXPECT_TRUE(editor().profileNameEdit()->text().isEmpty());
         EXPECT_TRUE(editor().prenomEdit()->text().isEmpty());
+        // Its fields as for a new profile: available from next month.
+        const ProfileLists::Disponibilite next =
+            ProfileLists::disponibiliteSuivante(QDate::currentDate());
+        EXPECT_EQ(editor().moisList()->currentIndex(), next.mois);
+        EXPECT_EQ(editor().anneeList()->currentIndex(), next.annee);
         EXPECT_FALSE(window->isVisible());
 
         // Cancel in the editor: the main window, with no profile selected.

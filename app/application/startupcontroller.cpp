@@ -95,10 +95,10 @@ void StartupController::showExamples(int topic)
 
 void StartupController::welcomeClosed()
 {
-    // On a first run the editor opens on the empty profile; after help it
-    // is already open and waiting.
+    // On a first run the editor opens as for a new profile (available from
+    // next month); after help it is already open and waiting.
     if (!m_profileEditor->isVisible())
-        openProfileEditor(false);
+        openProfileEditor(true);
     m_profileEditor->setEnabled(true);
     m_profileEditor->raise();
     m_profileEditor->activateWindow();
