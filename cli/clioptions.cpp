@@ -26,7 +26,7 @@ constexpr OptionHelp kOptions[] = {
     {u"titre", u"TITRE", u"titre du destinataire : ?, M., Mme. ou Mlle. (position ou texte)"},
     {u"destinataire", u"NOM", u"nom du destinataire"},
     {u"contact", u"CONTACT", u"précédent contact (position ou texte de la liste)"},
-    {u"nom-contact", u"NOM", u"nom de la personne qui vous recommande"},
+    {u"nom-contact", u"NOM", u"nom de la personne qui vous recommande, ou du forum ou du salon de la rencontre"},
     {u"service", u"SERVICE", u"service visé"},
     {u"ref", u"REF", u"référence de l'offre"},
     {u"intitule", u"INTITULE", u"intitulé de l'offre"},
@@ -37,7 +37,9 @@ constexpr OptionHelp kOptions[] = {
                           u"sans fichier de paramètres ; les autres options la modifient"},
     {u"graine", u"N", u"graine du tirage des modèles (lettre reproductible)"},
     {u"expliquer", nullptr, u"écrit sur la sortie d'erreur, pour chaque paragraphe, "
-                            u"les modèles candidats et celui qui est tiré"},
+                            u"les modèles candidats et celui qui est tiré, et chaque modèle "
+                            u"tiré de nouveau parce que la lettre se répétait (avec la phrase "
+                            u"reprise)"},
     {u"extraire", u"DOSSIER", u"écrit la bibliothèque de modèles (« Textes ») dans ce "
                               u"dossier et l'y laisse"},
     {u"format", u"FORMAT", u"texte (par défaut), rtf, traitement (le RTF pour le traitement "

@@ -32,10 +32,19 @@ void print(std::FILE *stream, const QString &text)
     std::fputs(text.toUtf8().constData(), stream);
 }
 
-// Prints each draw as "paragraphe N : c1 c2 ... -> t".
+// Prints each draw as "paragraphe N : c1 c2 ... -> t", after a line for each
+// template set aside because the letter would repeat itself.
 class ExplainingProgress : public GenerationProgress
 {
 public:
+    void reprise(int paragraphe, const QString &modele, const QStringList &raisons) override
+    {
+        print(stderr, QStringLiteral("paragraphe %1 : le modèle %2 répète la lettre, tiré de "
+                                     "nouveau : %3\n")
+                          .arg(paragraphe)
+                          .arg(modele, raisons.join(QStringLiteral(" ; "))));
+    }
+
     void tirage(int paragraphe, const QStringList &candidats, const QString &choisi) override
     {
         print(stderr, QStringLiteral("paragraphe %1 : %2 -> %3\n")

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +88,29 @@ TEST(CandidatureLists, FixedItemsOfTheSmallLists)
     EXPECT_EQ(precedentsContactsHidden().value(0), s(u"Aucun"));
     EXPECT_EQ(precedentsContactsHidden().value(1), s(u"notre conversation téléphonique"));
     EXPECT_EQ(precedentsContacts().value(7), s(u"Recommandation de M./Mme XXXXXX"));
+}
+
+TEST(CandidatureLists, ContactItemsAndPhrasesAsFrenchWritesThem)
+{
+    const std::pair<const char16_t *, const char16_t *> expected[] = {
+        {u"Aucun", u"Aucun"},
+        {u"Conversation téléphonique", u"notre conversation téléphonique"},
+        {u"Échange de mails", u"notre échange de mails"},
+        {u"Rencontre au forum XXXXXX", u"notre rencontre au forum XXXXXXXX"},
+        {u"Rencontre au salon XXXXXX", u"notre rencontre au salon XXXXXXXX"},
+        {u"Stage dans son service/entreprise", u"mon précédent stage chez vous"},
+        {u"Mission dans son service/entreprise", u"la mission que j'ai déjà effectuée chez vous"},
+        {u"Recommandation de M./Mme XXXXXX", u"recommandations de XXXXXX"},
+    };
+    ASSERT_EQ(precedentsContacts().size(), 8);
+    ASSERT_EQ(precedentsContactsHidden().size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(precedentsContacts().value(i), s(expected[i].first));
+        EXPECT_EQ(precedentsContactsHidden().value(i), s(expected[i].second));
+    }
+    EXPECT_TRUE(precedentsContacts().value(PrecedentContact::Forum).contains(u"forum"));
+    EXPECT_TRUE(precedentsContacts().value(PrecedentContact::Salon).contains(u"salon"));
 }
 
 TEST(CandidatureLists, SectorPhrasesReadAsFrenchInsideASentence)
@@ -270,7 +295,8 @@ TEST(CandidatureExemple, MatchesTheSampleProfile)
     EXPECT_EQ(c.texteExperience2(), changerCasse(p.actMissions1, CaseMode::LowerFirst, FinalStop::Drop));
     EXPECT_FALSE(c.texteExperience1().isEmpty());
     EXPECT_FALSE(c.texteExperience2().isEmpty());
-    EXPECT_EQ(c.societe, s(u"FRANCE TELECOM"));
+    // Written as a user types it: a current company, not in capitals.
+    EXPECT_EQ(c.societe, s(u"Orange"));
     EXPECT_EQ(c.tailleSociete, 2);
 
     // Everything else keeps its initial value.
@@ -367,6 +393,20 @@ TEST(ProfileLists, TypeFormsReadAsFrenchAndStayBesideTheirItem)
     EXPECT_EQ(ProfileLists::typesMissionHidden2().value(TypeMission::MissionInterim),
               s(u"de mission d'intérim"));
     EXPECT_EQ(ProfileLists::typesMissionHidden().value(TypeMission::Stage), s(u"effectuer un stage"));
+    // Every kind's letter forms: noun, after "offre ", infinitive.
+    const std::array<std::array<const char16_t *, 3>, 5> forms = {{
+        {u"un emploi", u"d'emploi", u"travailler"},
+        {u"une mission d'intérim", u"de mission d'intérim", u"effectuer une mission d'intérim"},
+        {u"un stage", u"de stage", u"effectuer un stage"},
+        {u"un emploi d'été", u"d'emploi d'été", u"travailler"},
+        {u"un contrat en alternance", u"d'alternance", u"travailler en alternance"},
+    }};
+    for (int type = 0; type < 5; ++type) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(QString::fromUtf16(typesMissionForms()[size_t(type)].nom), s(forms[size_t(type)][0]));
+        EXPECT_EQ(ProfileLists::typesMissionHidden2().value(type), s(forms[size_t(type)][1]));
+        EXPECT_EQ(ProfileLists::typesMissionHidden().value(type), s(forms[size_t(type)][2]));
+    }
     EXPECT_EQ(ProfileLists::typesMission().size(), ProfileLists::typesMissionHidden().size());
     EXPECT_EQ(ProfileLists::typesMission().size(), ProfileLists::typesMissionHidden2().size());
 }

@@ -290,7 +290,7 @@ TEST_F(CliTest, DemonstrationLetterNeedsNoSettingsFile)
                           QStringLiteral("--graine"), QStringLiteral("2")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Paul Durand\n15 rue de la République, 13000 Marseille\n")));
-    EXPECT_TRUE(r.out.contains(QStringLiteral("\nFRANCE TELECOM\nDirection des ressources humaines\n")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\nORANGE\nDirection des ressources humaines\n")));
     const QList<Explained> lines = explained(r);
     ASSERT_EQ(lines.size(), 4);
     // Spontaneous, no service, no contact, international: paragraph 1 keeps

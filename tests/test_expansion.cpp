@@ -73,7 +73,7 @@ const char16_t kTemplate2_73[] =
 
 const char16_t kTemplate4_110[] =
     u"Je recherche une société qui me permette de mettre en pratique le savoir que j'ai acquis "
-    u"durant ___PRECEXPERIENCES___ dans le domaine ___SECTEUR___. Je cherche surtout à "
+    u"au cours de ___PRECEXPERIENCES___ dans le domaine ___SECTEUR___. Je cherche surtout à "
     u"accomplir une mission qui s'intègre dans un projet de l'entreprise pour avoir de vraies "
     u"responsabilités et pour que mon travail puisse être utilisé dans un cadre professionnel. "
     u"Dans cette optique, ___SOCIETE___ correspond tout à fait à mes attentes. Je pourrais ainsi "
@@ -156,13 +156,14 @@ TEST(remplirTemplate, TypePlaceholdersFollowTheProfileType)
         const char16_t *expected;
     };
     const Case cases[] = {
-        {0, u"un emploi|d'emploi|travailler|lors d'une mission"},
-        {1, u"une mission d'intérim|de mission d'intérim|vous assister|lors d'une mission "
-            u"d'intérim"},
-        {2, u"un stage|de stage|effectuer un stage|lors d'un stage"},
-        {3, u"un travail d'été|de travail d'été|travailler|lors d'un travail d'été"},
-        {4, u"une formation en alternance|de formation en alternance|effectuer une formation en "
-            u"alternance|lors d'une formation en alternance"},
+        // A job is never "une mission": the phrase is left out.
+        {0, u"un emploi|d'emploi|travailler|"},
+        {1, u"une mission d'intérim|de mission d'intérim|effectuer une mission d'intérim| lors "
+            u"d'une mission d'intérim"},
+        {2, u"un stage|de stage|effectuer un stage| lors d'un stage"},
+        {3, u"un emploi d'été|d'emploi d'été|travailler| lors d'un emploi d'été"},
+        {4, u"un contrat en alternance|d'alternance|travailler en alternance| lors d'un contrat "
+            u"en alternance"},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(testing::Message() << "type " << k.type);
@@ -170,9 +171,47 @@ TEST(remplirTemplate, TypePlaceholdersFollowTheProfileType)
         profile.typeMission = k.type;
         Candidature c = requestFor(profile);
         EXPECT_EQ(remplirTemplate(s(u"___TYPEMISSIONNOM___|___TYPEMISSIONADV___|"
-                                    u"___TYPEMISSIONVERB___|lors d'___TYPEMISSIONNOM2___"),
+                                    u"___TYPEMISSIONVERB___| lors d'___TYPEMISSIONNOM2___"),
                                   c, profile),
                   s(k.expected));
+    }
+}
+
+TEST(remplirTemplate, JobLeavesOutTheKindPhraseWithItsIntroduction)
+{
+    struct Case
+    {
+        const char16_t *modele;
+        const char16_t *emploi;
+        const char16_t *stage;
+    };
+    const Case cases[] = {
+        {u"Je pourrais mettre ces acquis à profit lors d'___TYPEMISSIONNOM2___ chez vous.",
+         u"Je pourrais mettre ces acquis à profit chez vous.",
+         u"Je pourrais mettre ces acquis à profit lors d'un stage chez vous."},
+        {u"appris au cours d'___TYPEMISSIONNOM2___ à vos côtés.", u"appris à vos côtés.",
+         u"appris au cours d'un stage à vos côtés."},
+        {u"utiles dans le cadre d'___TYPEMISSIONNOM2___.", u"utiles.",
+         u"utiles dans le cadre d'un stage."},
+        {u"me former à l'occasion d'___TYPEMISSIONNOM2___ au sein de vos équipes.",
+         u"me former au sein de vos équipes.",
+         u"me former à l'occasion d'un stage au sein de vos équipes."},
+        {u"vous rejoindre le temps d’___TYPEMISSIONNOM2___.", u"vous rejoindre.",
+         u"vous rejoindre le temps d’un stage."},
+        // Against the rule of the templates: the phrase after a comma stays,
+        // with the job's own words.
+        {u"mettre à profit, lors d'___TYPEMISSIONNOM2___, mes acquis.",
+         u"mettre à profit, lors d'un emploi, mes acquis.",
+         u"mettre à profit, lors d'un stage, mes acquis."},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(QString::fromUtf16(k.modele).toStdString());
+        Profile profile = testsupport::fullProfile();
+        profile.typeMission = TypeMission::Emploi;
+        Candidature c = requestFor(profile);
+        EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.emploi));
+        profile.typeMission = TypeMission::Stage;
+        EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.stage));
     }
 }
 
@@ -234,20 +273,50 @@ TEST(remplirTemplate, ReplacesEachPlaceholderByItsValue)
         {"contact by mails", u"Suite à ___PRECCONTACT___, je",
          [](Candidature &c, Profile &) { c.precedentContact = 2; },
          u"Suite à notre échange de mails, je"},
-        {"contact at a forum keeps its marker", u"Suite à ___PRECCONTACT___, je",
-         [](Candidature &c, Profile &) { c.precedentContact = 3; },
+        {"contact at a forum takes the name typed", u"Suite à ___PRECCONTACT___, je",
+         [](Candidature &c, Profile &) {
+             c.precedentContact = PrecedentContact::Forum;
+             c.nomPrecContact = QStringLiteral("Banque Finance");
+         },
+         u"Suite à notre rencontre au forum Banque Finance, je"},
+        {"contact at a fair takes the name typed", u"Suite à ___PRECCONTACT___, je",
+         [](Candidature &c, Profile &) {
+             c.precedentContact = PrecedentContact::Salon;
+             c.nomPrecContact = s(u"de l'Étudiant");
+         },
+         u"Suite à notre rencontre au salon de l'Étudiant, je"},
+        {"forum named with its kind", u"Suite à ___PRECCONTACT___, je",
+         [](Candidature &c, Profile &) {
+             c.precedentContact = PrecedentContact::Forum;
+             c.nomPrecContact = QStringLiteral("Forum Emploi Santé");
+         },
+         u"Suite à notre rencontre au forum Emploi Santé, je"},
+        {"forum without a name keeps its marker", u"Suite à ___PRECCONTACT___, je",
+         [](Candidature &c, Profile &) {
+             c.precedentContact = PrecedentContact::Forum;
+             c.nomPrecContact = QStringLiteral("XXXXXXXX");
+         },
          u"Suite à notre rencontre au forum XXXXXXXX, je"},
-        {"contact at a meeting ignores the contact's name", u"Suite à ___PRECCONTACT___, je",
-         [](Candidature &c, Profile &) { c.precedentContact = 4; },
-         u"Suite à notre rencontre au meeting XXXXXXXX, je"},
+        {"fair with a name of blanks keeps its marker", u"Suite à ___PRECCONTACT___, je",
+         [](Candidature &c, Profile &) {
+             c.precedentContact = PrecedentContact::Salon;
+             c.nomPrecContact = QStringLiteral("  ");
+         },
+         u"Suite à notre rencontre au salon XXXXXXXX, je"},
+        {"earlier internship", u"Suite à ___PRECCONTACT___, je",
+         [](Candidature &c, Profile &) { c.precedentContact = PrecedentContact::Stage; },
+         u"Suite à mon précédent stage chez vous, je"},
         {"title elided", u"la mission de ___INTITULEMISSION___ que", none,
          u"la mission d'ingénieur que"},
-        {"title with upper-case I elided", u"la mission de ___INTITULEMISSION___ que",
-         [](Candidature &c, Profile &) { c.intituleOffre = s(u"Ingénieur"); },
-         u"la mission d'Ingénieur que"},
+        {"title with upper-case I elided and in lower case", u"la mission de ___INTITULEMISSION___ que",
+         [](Candidature &c, Profile &) { c.intituleOffre = s(u"Ingénieur marketing"); },
+         u"la mission d'ingénieur marketing que"},
         {"title with upper-case accent elided", u"la mission de ___INTITULEMISSION___ que",
          [](Candidature &c, Profile &) { c.intituleOffre = s(u"Électronicien"); },
-         u"la mission d'Électronicien que"},
+         u"la mission d'électronicien que"},
+        {"title that is an acronym", u"la mission de ___INTITULEMISSION___ que",
+         [](Candidature &c, Profile &) { c.intituleOffre = s(u"DRH adjoint"); },
+         u"la mission de DRH adjoint que"},
         {"company elided after de", u"au sein de ___SOCIETE___.",
          [](Candidature &c, Profile &) { c.societe = QStringLiteral("Orange"); },
          u"au sein d'Orange."},
@@ -278,7 +347,7 @@ TEST(remplirTemplate, ReplacesEachPlaceholderByItsValue)
          [](Candidature &c, Profile &) { c.intituleOffre = QStringLiteral("XXXXXXXX"); },
          u"la mission de XXXXXXXX que"},
         {"title without de", u"Poste : ___INTITULEMISSION___, la mission de ___INTITULEMISSION___",
-         none, u"Poste : ingénieur, la mission d'ingénieur"},
+         none, u"Poste\u00a0: ingénieur, la mission d'ingénieur"},
         // The name alone decides, whatever the offer's title (here "ingénieur").
         {"recommendation not elided", u"Sur les recommandations de ___RECOMMANDATIONS___, j'ai",
          none, u"Sur les recommandations de Vovud Ezured, j'ai"},
@@ -295,7 +364,9 @@ TEST(remplirTemplate, ReplacesEachPlaceholderByItsValue)
         {"recommendation without de", u"(___RECOMMANDATIONS___)", none, u"(Vovud Ezured)"},
         {"lower-case token", u"chez ___societe___", none, u"chez Banque Tarlo"},
         {"mixed-case tokens", u"___Secteur___ ___DateDispo___ lors d'___typeMissionNom2___", none,
-         u"bancaire septembre 2008 lors d'une mission"},
+         u"bancaire septembre 2008"},
+        {"no-break space before the high signs", u"Mes atouts : ___SECTEUR___ ; et vous ? Oui !",
+         none, u"Mes atouts\u00a0: bancaire\u00a0; et vous\u00a0? Oui\u00a0!"},
         {"mixed-case elided token", u"la mission de ___IntituleMission___", none,
          u"la mission d'ingénieur"},
     };
@@ -310,32 +381,32 @@ TEST(remplirTemplate, TextWithoutTokensIsUnchanged)
     EXPECT_EQ(remplirTemplate(text, c, profile), text);
 }
 
-// A value is put in as it is, so it can carry a token that a later step
-// replaces; a token that an earlier step handled stays as written.
-TEST(remplirTemplate, ValuesMeetOnlyTheLaterReplacements)
+// What the user typed is put in as it is and never read again: a value that
+// looks like a placeholder or a gender token stays as typed.
+TEST(remplirTemplate, ValuesAreNeverReadAsTemplateSyntax)
 {
     using Case = ExpansionCase;
     const Case cases[] = {
         {"company naming the service", u"chez ___SOCIETE___",
          [](Candidature &c, Profile &) { c.societe = QStringLiteral("___SERVICE___"); },
-         u"chez Comptabilité fournisseurs"},
-        {"service naming the company", u"service ___SERVICE___",
-         [](Candidature &c, Profile &) { c.service = QStringLiteral("___SOCIETE___"); },
-         u"service ___SOCIETE___"},
+         u"chez ___SERVICE___"},
+        {"service naming the sector", u"service ___SERVICE___",
+         [](Candidature &c, Profile &) { c.service = QStringLiteral("___SECTEUR___"); },
+         u"service ___SECTEUR___"},
         {"recipient's name naming the company", u"d'agréer___TITRE_DESTINATAIRE___ mes",
          [](Candidature &c, Profile &) { c.nomDestinataire = QStringLiteral("___SOCIETE___"); },
          u"d'agréer, Madame, mes"},
         {"company carrying an elided title", u"chez ___SOCIETE___",
          [](Candidature &c, Profile &) {
-             c.societe = QStringLiteral("la mission de ___INTITULEMISSION___");
+             c.societe = QStringLiteral("Mission de ___INTITULEMISSION___");
          },
-         u"chez la mission d'ingénieur"},
+         u"chez Mission de ___INTITULEMISSION___"},
         {"title naming the sector", u"la mission de ___INTITULEMISSION___",
          [](Candidature &c, Profile &) { c.intituleOffre = QStringLiteral("___SECTEUR___"); },
          u"la mission de ___SECTEUR___"},
         {"current position naming the first experience", u"actuellement ___FONCTIONACTUELLE___",
          [](Candidature &, Profile &p) { p.profilActuel = QStringLiteral("___EXP1___"); },
-         u"actuellement Durant mes études, j'ai appris la comptabilité analytique"},
+         u"actuellement ___EXP1___"},
         {"experience naming the company", u"___EXP1___",
          [](Candidature &c, Profile &p) {
              p.formation1 = QStringLiteral("j'ai visité ___SOCIETE___");
@@ -343,12 +414,15 @@ TEST(remplirTemplate, ValuesMeetOnlyTheLaterReplacements)
              c.experience1 = kFormation1;
          },
          u"Durant mes études, j'ai visité ___SOCIETE___"},
-        {"company carrying a gender token", u"chez ___SOCIETE___",
+        {"company carrying a gender token", u"chez ___SOCIETE___, ravi[|e]",
          [](Candidature &c, Profile &p) {
              c.societe = s(u"heureu[x|se]");
              p.titre = 1;
          },
-         u"chez heureuse"},
+         u"chez heureu[x|se], ravie"},
+        {"reference carrying a high sign", u"(réf. ___REFOFFRE___)",
+         [](Candidature &c, Profile &) { c.refOffre = QStringLiteral("AB:12"); },
+         u"(réf. AB:12)"},
     };
     expectExpansions(cases);
 }
@@ -388,7 +462,7 @@ const ExperienceCase kExperienceCases[] = {
     {"studies, then previous missions", unchanged, unchanged, kFormation1,
      second(kPrecMissions1), u"Durant mes études, j'ai appris la comptabilité analytique",
      u"Au cours de mes précédentes missions, j'ai aussi animé une équipe. ",
-     u"mes études et mes précédentes missions", second(kPrecMissions1)},
+     u"mes études et de mes précédentes missions", second(kPrecMissions1)},
     {"both studies", unchanged, unchanged, kFormation1, second(kFormation2),
      u"Durant mes études, j'ai appris la comptabilité analytique",
      u"J'ai aussi suivi un stage. ", u"mes études", second(kFormation2)},
@@ -398,7 +472,7 @@ const ExperienceCase kExperienceCases[] = {
     {"current work, then studies",
      [](Profile &p) { p.formation1 = s(u"j'ai appris la gestion"); }, unchanged,
      kActMissions1, second(kFormation1), u"En ce moment, je gère la trésorerie",
-     u"Durant mes études, j'ai aussi appris la gestion. ", u"mon travail actuel et mes études",
+     u"Durant mes études, j'ai aussi appris la gestion. ", u"mon travail actuel et de mes études",
      second(kFormation1)},
     {"both current work, no aussi",
      [](Profile &p) { p.actMissions2 = s(u"j'ai la charge de deux assistants"); }, unchanged,
@@ -407,18 +481,18 @@ const ExperienceCase kExperienceCases[] = {
     {"studies, then current work, no aussi",
      [](Profile &p) { p.actMissions2 = s(u"j'ai la charge de deux assistants"); }, unchanged,
      kFormation2, second(kActMissions2), u"Durant mes études, j'ai suivi un stage",
-     u"En ce moment, j'ai la charge de deux assistants. ", u"mes études et mon travail actuel",
+     u"En ce moment, j'ai la charge de deux assistants. ", u"mes études et de mon travail actuel",
      second(kActMissions2)},
     {"second one not starting with j'ai",
      [](Profile &p) { p.precMissions1 = s(u"Avec l'équipe, j'ai tenu les délais."); },
      unchanged, kFormation2, second(kPrecMissions1), u"Durant mes études, j'ai suivi un stage",
      u"Au cours de mes précédentes missions, avec l'équipe, j'ai tenu les délais. ",
-     u"mes études et mes précédentes missions", second(kPrecMissions1)},
+     u"mes études et de mes précédentes missions", second(kPrecMissions1)},
     {"final full stop dropped in the second, other kind", unchanged, unchanged, kPrecMissions2,
      second(kFormation1),
      u"Au cours de mes précédentes missions, j'ai tenu la paie de quarante salariés",
      u"Durant mes études, j'ai aussi appris la comptabilité analytique. ",
-     u"mes précédentes missions et mes études", second(kFormation1)},
+     u"mes précédentes missions et de mes études", second(kFormation1)},
     {"final full stop dropped in the second, same kind", unchanged, unchanged, kFormation2,
      second(kFormation1), u"Durant mes études, j'ai suivi un stage",
      u"J'ai aussi appris la comptabilité analytique. ", u"mes études", second(kFormation1)},
@@ -436,7 +510,7 @@ const ExperienceCase kExperienceCases[] = {
     {"first matching no field", unchanged,
      [](Profile &p) { p.precMissions1 = s(u"j'ai dirigé un atelier"); }, kPrecMissions1,
      second(kFormation2), u"j'ai animé une équipe",
-     u"Durant mes études, j'ai aussi suivi un stage. ", u" et mes études", second(kFormation2)},
+     u"Durant mes études, j'ai aussi suivi un stage. ", u"mes études", second(kFormation2)},
     {"second matching its field only in another case", unchanged,
      [](Profile &p) { p.actMissions1 = s(u"Je gère la Trésorerie"); }, kFormation2,
      second(kActMissions1), u"Durant mes études, j'ai suivi un stage", u"", u"mes études",
@@ -447,6 +521,55 @@ const ExperienceCase kExperienceCases[] = {
          p.actMissions1.clear();
      },
      kFormation2, second(kActMissions1), u"j'ai suivi un stage", u"", u"",
+     second(kActMissions1)},
+    // The introduction fits the entry's kind and content.
+    {"a certificate among the studies stands alone",
+     [](Profile &p) { p.formation1 = s(u"j'ai obtenu le CACES 3"); }, unchanged, kFormation1, -1,
+     u"J'ai obtenu le CACES 3", u"", u"ma formation", -1},
+    {"a training among the studies stands alone",
+     [](Profile &p) { p.formation2 = s(u"j'ai suivi une formation de sauveteur secouriste"); },
+     unchanged, kFormation2, -1, u"J'ai suivi une formation de sauveteur secouriste", u"",
+     u"ma formation", -1},
+    {"a studies entry that speaks of studies stands alone",
+     [](Profile &p) { p.formation2 = s(u"j'ai étudié le droit du travail"); }, unchanged,
+     kFormation2, -1, u"J'ai étudié le droit du travail", u"", u"mes études", -1},
+    {"market studies are not the candidate's studies",
+     [](Profile &p) { p.formation2 = s(u"j'ai appris à effectuer des études de marché"); },
+     unchanged, kFormation2, -1, u"J'ai appris à effectuer des études de marché", u"",
+     u"mes études", -1},
+    {"a certificate after previous missions",
+     [](Profile &p) { p.formation2 = s(u"j'ai passé le BAFA"); }, unchanged, kPrecMissions1,
+     second(kFormation2), u"Au cours de mes précédentes missions, j'ai animé une équipe",
+     u"J'ai aussi passé le BAFA. ", u"mes précédentes missions et de ma formation",
+     second(kFormation2)},
+    {"a certificate in a previous mission keeps the missions' introduction",
+     [](Profile &p) { p.precMissions1 = s(u"j'ai obtenu mon permis cariste"); }, unchanged,
+     kPrecMissions1, -1, u"Au cours de mes précédentes missions, j'ai obtenu mon permis cariste",
+     u"", u"mes précédentes missions", -1},
+    // A student has no current job.
+    {"a student's current work",
+     [](Profile &p) { p.statutActuel = StatutActuel::Etudiant; }, unchanged, kActMissions1,
+     second(kFormation2), u"En ce moment, je gère la trésorerie",
+     u"Durant mes études, j'ai aussi suivi un stage. ", u"mon activité actuelle et de mes études",
+     second(kFormation2)},
+    {"an intern at the end of studies is a student",
+     [](Profile &p) { p.statutActuel = StatutActuel::StagiaireFinEtudes; }, unchanged,
+     kFormation2, second(kActMissions2), u"Durant mes études, j'ai suivi un stage",
+     u"En ce moment, je forme deux assistants. ", u"mes études et de mon activité actuelle",
+     second(kActMissions2)},
+    // The opening paragraph already gives the current position.
+    {"a second experience repeating the current position is left out",
+     [](Profile &p) {
+         p.profilActuel = s(u"étudiante en licence professionnelle RH");
+         p.actMissions2 = s(u"je suis en licence professionnelle Gestion des ressources humaines");
+     },
+     unchanged, kFormation1, second(kActMissions2),
+     u"Durant mes études, j'ai appris la comptabilité analytique", u"", u"mes études",
+     second(kActMissions2)},
+    {"a second experience sharing one word with the position stays",
+     [](Profile &p) { p.actMissions1 = s(u"je tiens la comptabilité de Dupont"); }, unchanged,
+     kFormation1, second(kActMissions1), u"Durant mes études, j'ai appris la comptabilité analytique",
+     u"En ce moment, je tiens la comptabilité de Dupont. ", u"mes études et de mon travail actuel",
      second(kActMissions1)},
 };
 
@@ -545,10 +668,11 @@ TEST(remplirTemplate, ExpandsAnOfferAnswerAfterAForum)
     Profile profile = testsupport::fullProfile();
     profile.typeMission = 2;
     Candidature c = requestFor(profile);
-    c.precedentContact = 3;
+    c.precedentContact = PrecedentContact::Forum;
+    c.nomPrecContact = QStringLiteral("Banque Finance");
 
     EXPECT_EQ(remplirTemplate(s(kTemplate1_46), c, profile),
-              s(u"À la suite de notre rencontre au forum XXXXXXXX, je vous confirme mon intérêt pour "
+              s(u"À la suite de notre rencontre au forum Banque Finance, je vous confirme mon intérêt pour "
                 u"l'entreprise Banque Tarlo et plus particulièrement pour l'offre de stage (Réf. "
                 u"BT-2008-17) que vous proposez. Je suis actuellement comptable chez Dupont et "
                 u"souhaiterais en effet effectuer cette mission pour travailler au sein de votre "
@@ -562,17 +686,17 @@ TEST(remplirTemplate, ExpandsAnInternshipSearchReferringToTheExperiences)
     profile.typeMission = 2;
     Candidature c = requestFor(profile);
     c.secteur = 52;
-    c.societe = QStringLiteral("FRANCE TELECOM");
+    c.societe = QStringLiteral("Orange");
     c.experience1 = kActMissions1;
     c.experience2 = second(kFormation1);
 
     EXPECT_EQ(remplirTemplate(s(kTemplate4_110), c, profile),
               s(u"Je recherche une société qui me permette de mettre en pratique le savoir que "
-                u"j'ai acquis durant mon travail actuel et mes études dans le domaine du "
+                u"j'ai acquis au cours de mon travail actuel et de mes études dans le domaine du "
                 u"marketing. Je cherche surtout à accomplir une mission qui s'intègre dans un "
                 u"projet de l'entreprise pour avoir de vraies responsabilités et pour que mon "
                 u"travail puisse être utilisé dans un cadre professionnel. Dans cette optique, "
-                u"FRANCE TELECOM correspond tout à fait à mes attentes. Je pourrais ainsi "
+                u"Orange correspond tout à fait à mes attentes. Je pourrais ainsi "
                 u"m'intégrer avec plaisir à votre équipe et être opérationnelle dès septembre "
                 u"2008."));
 }
@@ -597,8 +721,7 @@ TEST(remplirTemplate, ExpandsExperienceParagraphsWhole)
          u"j'ai aussi animé une équipe. Mais, conscient que la réussite d'un projet professionnel "
          u"ne dépend pas seulement de l'expérience et des capacités acquises, j'ai eu à cœur "
          u"de développer des qualités de communication, de dynamisme et d'efficacité dans "
-         u"le travail en équipe. Je pourrais donc mettre à profit ces acquis lors d'une mission "
-         u"chez vous. "},
+         u"le travail en équipe. Je pourrais donc mettre à profit ces acquis chez vous. "},
         {"offer, the same experience twice", kTemplate2_1, 2, 4, kActMissions2,
          second(kActMissions2),
          u"En ce moment, je forme deux assistants, ce qui me rend apte à mener à bien la mission "
@@ -606,7 +729,7 @@ TEST(remplirTemplate, ExpandsExperienceParagraphsWhole)
          u"professionnel ne dépend pas seulement de l'expérience et des capacités acquises, j'ai "
          u"eu à cœur de développer des qualités de communication, de dynamisme et "
          u"d'efficacité dans le travail en équipe. Je pourrais donc mettre à profit ces acquis "
-         u"lors d'une formation en alternance chez vous. "},
+         u"lors d'un contrat en alternance chez vous. "},
         {"spontaneous, experiences of one kind", kTemplate2_73, 1, 2, kPrecMissions1,
          second(kPrecMissions3),
          u"Au cours de mes précédentes missions, j'ai animé une équipe, ce qui me rend apte à "
@@ -630,27 +753,3 @@ TEST(remplirTemplate, ExpandsExperienceParagraphsWhole)
 }
 
 } // namespace
-
-TEST(reprendreSecteur, TakesTheSectorUpAgainWithItsArticle)
-{
-    struct Case
-    {
-        const char16_t *modele;
-        const char16_t *expected;
-    };
-    const Case cases[] = {
-        {u"travailler dans le domaine ___SECTEUR___.", u"travailler dans ce domaine."},
-        {u"Le domaine ___SECTEUR___ m'attire.", u"Ce domaine m'attire."},
-        {u"les acteurs du domaine ___SECTEUR___ et", u"les acteurs de ce domaine et"},
-        {u"je m'intéresse au domaine ___SECTEUR___.", u"je m'intéresse à ce domaine."},
-        {u"dans le secteur ___SECTEUR___.", u"dans ce secteur."},
-        {u"Le secteur ___SECTEUR___ évolue.", u"Ce secteur évolue."},
-        {u"les métiers du secteur ___SECTEUR___ et", u"les métiers de ce secteur et"},
-        {u"attaché[|e] au secteur ___SECTEUR___.", u"attaché[|e] à ce secteur."},
-        {u"chez ___SOCIETE___, sans secteur.", u"chez ___SOCIETE___, sans secteur."},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.modele).toStdString());
-        EXPECT_EQ(reprendreSecteur(QString::fromUtf16(c.modele)), QString::fromUtf16(c.expected));
-    }
-}

@@ -204,7 +204,7 @@ TEST_F(ProfilesTest, PreFillsTheWindowForTheSampleProfile)
     EXPECT_EQ(p->experience1List()->currentText(), listeExperiences(sample).at(1));
     EXPECT_EQ(p->experience2List()->currentIndex(), 3);
     EXPECT_EQ(p->experience2List()->currentText(), listeExperiences(sample).at(2));
-    EXPECT_EQ(p->companyEdit()->text(), QStringLiteral("FRANCE TELECOM"));
+    EXPECT_EQ(p->companyEdit()->text(), QStringLiteral("Orange"));
     EXPECT_EQ(p->sizeList()->currentText(), QStringLiteral("Société internationale"));
     EXPECT_EQ(window->flasher().label(), window->stepThreeLabel());
     EXPECT_TRUE(window->flasher().blinkTimer()->isActive());

@@ -5,6 +5,7 @@
 #include "core/letter/expansion.h"
 #include "core/letter/generationprogress.h"
 #include "core/letter/lettergenerator.h"
+#include "core/letter/repetition.h"
 #include "indexdesign.h"
 #include "core/letter/candidature.h"
 #include "core/profiles/profile.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -253,7 +255,12 @@ public:
     {
         drawn[paragraphe] = choisi.toInt();
     }
+    void reprise(int paragraphe, const QString &modele, const QStringList &raisons) override
+    {
+        reprises << QStringLiteral("%1_%2: %3").arg(paragraphe).arg(modele, raisons.join(QStringLiteral("; ")));
+    }
     std::map<int, int> drawn;
+    QStringList reprises;
 };
 
 struct Letter
@@ -263,7 +270,41 @@ struct Letter
     QStringList body;    // the four generated paragraphs
     std::map<int, int> drawn;
     QString sectorPhrase;
+    int mission = 0;     // the kind of position sought
+    int contact = 0;     // the previous contact
+    QStringList typed;   // what the user typed, as the letter may show it
+    QStringList positionForms; // the letter forms of the kind of position sought
+    QStringList reprises; // the draws set aside because the letter repeated itself
 };
+
+// The texts a letter's reader sees as typed by the user: the organisation,
+// the experiences, the offer, the names, the current position.
+QStringList typedValues(const Candidature &c, const Profile &p)
+{
+    QStringList values = {c.societe, c.service, c.refOffre, c.intituleOffre, c.offrePublieeSur,
+                          c.nomPrecContact, c.nomDestinataire, p.profilActuel};
+    values += listeExperiences(p);
+    values.removeAll(QString());
+    // The longest first, so that a name inside another is not cut out first.
+    std::sort(values.begin(), values.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return values;
+}
+
+// The text the repetition rule reads: every typed value a break, the sector
+// phrase one sector word, the closing address left out.
+QString comparisonText(const Letter &letter, const QString &paragraph)
+{
+    QString text = paragraph;
+    for (const QString &value : letter.typed)
+        text.replace(value, QString(Repetition::kCoupure), Qt::CaseInsensitive);
+    text.replace(letter.sectorPhrase, QString(Repetition::kSecteur));
+    for (const QString &form : letter.positionForms)
+        text.replace(form, QString(Repetition::kPoste));
+    for (const char *title : {", Madame,", ", Monsieur,", ", Mademoiselle,"})
+        text.replace(QString::fromLatin1(title), QString(Repetition::kCoupure));
+    return text;
+}
 
 // A few hundred requests that together cover every type of application,
 // contact, recipient title, company size and kind of position, both genders,
@@ -299,6 +340,9 @@ QList<Letter> seededLetters()
             c.nomDestinataire = c.titreDestinataire != 0 && i % 3 ? QStringLiteral("Rudido") : QString();
             c.precedentContact = (i / 16) % 8;
             c.nomPrecContact = i % 5 ? QStringLiteral("Vovud Ezured") : QStringLiteral("Emma Durand");
+            // The name of a forum or a fair, typed in the contact panel.
+            if (c.precedentContact == PrecedentContact::Forum || c.precedentContact == PrecedentContact::Salon)
+                c.nomPrecContact = i % 3 ? QStringLiteral("Banque Finance") : QString();
             c.tailleSociete = (i / 3) % 3;
             c.secteur = (i * 37) % 91;
             c.societe = companies.at(i % companies.size());
@@ -325,6 +369,13 @@ QList<Letter> seededLetters()
             letter.lines = document.toPlainText().split(u'\n');
             letter.drawn = recorder.drawn;
             letter.sectorPhrase = CandidatureLists::secteursHidden().value(c.secteur);
+            letter.mission = mission;
+            letter.contact = c.precedentContact;
+            letter.typed = typedValues(c, profile);
+            letter.reprises = recorder.reprises;
+            const TypeMissionForms &forms = typesMissionForms()[size_t(mission)];
+            for (const char16_t *form : {forms.formeDe, forms.nom})
+                letter.positionForms << QString::fromUtf16(form);
             // The body: the four paragraphs after the salutation, each
             // followed by an empty line.
             const qsizetype salutation = c.parCourrier() ? 14 : 0;
@@ -421,20 +472,113 @@ TEST(LetterGrammar, NoFiveWordsComeBackInAnotherParagraph)
 
 TEST(LetterGrammar, SectorPhraseInTwoParagraphsAtMost)
 {
-    int lettersTakingItUp = 0;
     for (const Letter &letter : seededLetters()) {
         int paragraphs = 0;
         for (const QString &paragraph : letter.body)
             paragraphs += paragraph.contains(letter.sectorPhrase) ? 1 : 0;
         EXPECT_LE(paragraphs, 2) << letter.label.toStdString() << ": "
-                                 << letter.sectorPhrase.toStdString();
-        for (const QString &paragraph : letter.body) {
-            if (paragraph.contains(QStringLiteral("ce domaine")) || paragraph.contains(QStringLiteral("ce secteur")))
-                ++lettersTakingItUp;
+                                 << letter.sectorPhrase.toStdString() << "\n"
+                                 << letter.reprises.join(u'\n').toStdString() << "\n"
+                                 << letter.body.join(u'\n').toStdString();
+        // No "ce domaine" stands in for the sector: a template that says it
+        // names the sector in the sentence before.
+    }
+}
+
+TEST(LetterGrammar, NoContentPhraseComesBackInAnotherParagraph)
+{
+    int clean = 0;
+    for (const Letter &letter : seededLetters()) {
+        bool repeats = false;
+        for (qsizetype later = 1; later < letter.body.size(); ++later) {
+            for (qsizetype earlier = 0; earlier < later; ++earlier) {
+                const QStringList shared = Repetition::phrasesPartagees(
+                    comparisonText(letter, letter.body.at(earlier)), comparisonText(letter, letter.body.at(later)));
+                for (const QString &phrase : shared) {
+                    repeats = true;
+                    ADD_FAILURE() << letter.label.toStdString() << ": « " << phrase.toStdString()
+                                  << " » in paragraphs " << earlier + 1 << " and " << later + 1
+                                  << "\n" << letter.reprises.join(u'\n').toStdString();
+                }
+            }
+        }
+        clean += repeats ? 0 : 1;
+    }
+    EXPECT_EQ(clean, seededLetters().size());
+}
+
+TEST(LetterGrammar, AJobIsNeverAMission)
+{
+    static const QRegularExpression mission(QStringLiteral("\\bune mission\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const int paragraphs[] = {1, 2, 4, 5};
+    for (const Letter &letter : seededLetters()) {
+        if (letter.mission != TypeMission::Emploi)
+            continue;
+        for (int k = 0; k < letter.body.size(); ++k) {
+            // A previous mission with the organisation is the contact the
+            // opening refers to, not the kind of position sought.
+            if (paragraphs[k] == 1 && letter.contact == PrecedentContact::Mission)
+                continue;
+            const int numero = letter.drawn.at(paragraphs[k]);
+            // Known: templates that the template writers are rewriting on
+            // their branch ("accomplir une mission", "Je ne cherche pas
+            // seulement une mission"); take them out once they land.
+            if (paragraphs[k] == 4 && (numero == 110 || numero == 26))
+                continue;
+            EXPECT_FALSE(mission.match(letter.body.at(k)).hasMatch())
+                << letter.label.toStdString() << ", template " << paragraphs[k] << "_" << numero
+                << ": " << letter.body.at(k).toStdString();
         }
     }
-    // The rule is exercised: some letters name the sector a third time.
-    EXPECT_GT(lettersTakingItUp, 0);
+}
+
+TEST(LetterGrammar, TheForumOrFairTypedIsInTheLetter)
+{
+    int named = 0;
+    for (const Letter &letter : seededLetters()) {
+        if (letter.contact != PrecedentContact::Forum && letter.contact != PrecedentContact::Salon)
+            continue;
+        const QString kind = letter.contact == PrecedentContact::Forum ? QStringLiteral("forum") : QStringLiteral("salon");
+        const QString body = letter.body.join(u'\n');
+        EXPECT_FALSE(body.contains(QStringLiteral("meeting"))) << letter.label.toStdString();
+        if (!body.contains(QStringLiteral("rencontre au ") + kind))
+            continue;
+        const bool typed = letter.typed.contains(QStringLiteral("Banque Finance"));
+        EXPECT_EQ(body.contains(QStringLiteral("rencontre au %1 Banque Finance").arg(kind)), typed)
+            << letter.label.toStdString() << ": " << body.toStdString();
+        EXPECT_EQ(body.contains(QStringLiteral("rencontre au %1 XXXXXXXX").arg(kind)), !typed)
+            << letter.label.toStdString() << ": " << body.toStdString();
+        named += typed ? 1 : 0;
+    }
+    EXPECT_GT(named, 0) << "no letter names a forum or a fair";
+}
+
+TEST(LetterGrammar, ACertificateIsNotIntroducedAsStudies)
+{
+    testsupport::TempFolder work;
+    int told = 0;
+    for (int i = 0; i < 40; ++i) {
+        Profile profile = sampleProfile(i % 2 == 1, i % 5, i);
+        profile.formation1 = QStringLiteral("j'ai obtenu le CACES 3 et l'habilitation électrique");
+        profile.formation2 = QStringLiteral("j'ai étudié le droit du travail");
+        fixerDisponibiliteMoisSuivant(profile, QDate(2026, 6, 1));
+        Candidature c;
+        c.remplirExperiences(profile);
+        c.typeCandidature = i % 4;
+        c.secteur = (i * 11) % 91;
+        c.societe = QStringLiteral("Batiplus");
+        c.experience1 = i % 2;             // the certificate or the studies of law
+        c.experience2 = i % 3 ? 3 : 0;     // a previous mission, or nothing
+        LetterGenerator generator(work.path());
+        generator.setSeed(500 + i);
+        QTextDocument document;
+        ASSERT_TRUE(generator.generer(c, profile, document).reussie());
+        const QString text = document.toPlainText();
+        EXPECT_FALSE(text.contains(QStringLiteral("Durant mes études"))) << text.toStdString();
+        told += text.contains(QStringLiteral("J'ai obtenu le CACES 3")) || text.contains(QStringLiteral("J'ai étudié le droit")) ? 1 : 0;
+    }
+    EXPECT_GT(told, 20);
 }
 
 TEST(LetterGrammar, FiveWordCheckSeesARepetition)

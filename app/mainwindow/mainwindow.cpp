@@ -14,6 +14,7 @@
 #include "core/letter/candidature.h"
 #include "core/letter/candidaturechecks.h"
 #include "core/letter/generationprogress.h"
+#include "core/letter/organisation.h"
 #include "core/profiles/profilestore.h"
 #include "core/text/texthelpers.h"
 
@@ -463,8 +464,9 @@ void MainWindow::runGeneration()
     if (complete) {
         // The names are capitalised where the user sees them before the
         // letter is written.
-        for (QString *field : {&candidature.societe, &candidature.nomDestinataire,
-                               &profile.prenom, &profile.nom, &profile.ville})
+        candidature.societe = normaliserNomOrganisation(candidature.societe);
+        for (QString *field : {&candidature.nomDestinataire, &profile.prenom, &profile.nom,
+                               &profile.ville})
             *field = changerCasse(*field, CaseMode::UpperFirst);
         panel->showWrittenBack(candidature);
         m_model.setProfile(profile);

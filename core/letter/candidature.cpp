@@ -167,17 +167,17 @@ const std::array<ChoixAvecPhrase, 91> &secteursAvecPhrases()
 
 const std::array<ChoixAvecPhrase, 8> &contactsAvecPhrases()
 {
-    // The forum and meeting phrases carry the marker for the user to
-    // replace; the last three are never put into a letter by the templates.
+    // The forum and fair phrases carry the marker, which the name typed in
+    // the contact panel replaces (phraseContact); the last three are never
+    // put into a letter by the templates.
     static const std::array<ChoixAvecPhrase, 8> table = {{
         {u"Aucun", u"Aucun"},
         {u"Conversation téléphonique", u"notre conversation téléphonique"},
-        {u"Echange de mails", u"notre échange de mails"},
+        {u"Échange de mails", u"notre échange de mails"},
         {u"Rencontre au forum XXXXXX", u"notre rencontre au forum XXXXXXXX"},
-        {u"Rencontre au meeting XXXXXX", u"notre rencontre au meeting XXXXXXXX"},
-        {u"Stage dans son service/entreprise", u"mon précédent stage dans votre entreprise"},
-        {u"Mission dans son service/entreprise",
-         u"la précédente mission que j'ai réalisée dans votre entreprise"},
+        {u"Rencontre au salon XXXXXX", u"notre rencontre au salon XXXXXXXX"},
+        {u"Stage dans son service/entreprise", u"mon précédent stage chez vous"},
+        {u"Mission dans son service/entreprise", u"la mission que j'ai déjà effectuée chez vous"},
         {u"Recommandation de M./Mme XXXXXX", u"recommandations de XXXXXX"},
     }};
     return table;
@@ -249,7 +249,7 @@ Candidature candidatureExemple(const Profile &profile)
     // An index beyond a list leaves that list without a choice.
     c.experience1 = 1 < c.listeExperience1.size() ? 1 : -1;
     c.experience2 = 3 < c.listeExperience2.size() ? 3 : -1;
-    c.societe = QStringLiteral("FRANCE TELECOM");
+    c.societe = QStringLiteral("Orange");
     c.tailleSociete = TailleSociete::Internationale;
     return c;
 }

@@ -83,7 +83,7 @@ constexpr int Aucun = 0;
 constexpr int Telephone = 1;
 constexpr int Mails = 2;
 constexpr int Forum = 3;
-constexpr int Meeting = 4;
+constexpr int Salon = 4;
 constexpr int Stage = 5;
 constexpr int Mission = 6;
 constexpr int Recommandation = 7;
@@ -121,6 +121,6 @@ const QStringList &precedentsContactsHidden(); // 8 phrases
 } // namespace CandidatureLists
 
 // The demonstration request that comes with the sample profile: spontaneous
-// application by post, "Marketing", experiences 1 and 3, "FRANCE TELECOM",
+// application by post, "Marketing", experiences 1 and 3, "Orange",
 // international company. The experience lists are built from the profile.
 Candidature candidatureExemple(const Profile &profile);

@@ -1,7 +1,10 @@
 #include "core/letter/expansion.h"
 
 #include "core/letter/candidature.h"
+#include "core/letter/candidaturechecks.h"
 #include "core/letter/generationprogress.h"
+#include "core/letter/organisation.h"
+#include "core/letter/repetition.h"
 #include "core/profiles/profile.h"
 #include "core/text/texthelpers.h"
 
@@ -17,21 +20,14 @@ struct KindWords
 {
     const char16_t *introduction;
     const char16_t *nounPhrase;
-    const char16_t *joining;
 };
 
-// Introduction, noun phrase and joining phrase of each kind of experience.
+// Introduction and noun phrase of each kind of experience.
 constexpr std::array<KindWords, 3> kKinds = {{
-    {u"Durant mes études, ", u"mes études", u" et mes études"},
-    {u"Au cours de mes précédentes missions, ", u"mes précédentes missions",
-     u" et mes précédentes missions"},
-    {u"En ce moment, ", u"mon travail actuel", u" et mon travail actuel"},
+    {u"Durant mes études, ", u"mes études"},
+    {u"Au cours de mes précédentes missions, ", u"mes précédentes missions"},
+    {u"En ce moment, ", u"mon travail actuel"},
 }};
-
-QString introduction(Genre g)
-{
-    return g == Genre::Aucun ? QString() : QString::fromUtf16(kKinds[int(g)].introduction);
-}
 
 QString lower(const QString &x)
 {
@@ -50,29 +46,149 @@ void replaceFirst(QString &text, const QString &before, const QString &after)
         text.replace(at, before.size(), after);
 }
 
-void replaceAll(QString &text, const QString &token, const QString &value)
+// How one experience entry is told: its introduction (possibly none) and the
+// noun phrase that names where it comes from.
+struct RecitExperience
 {
-    text.replace(token, value, Qt::CaseInsensitive);
+    Genre genre = Genre::Aucun;
+    QString introduction;
+    QString nounPhrase;
+};
+
+RecitExperience recit(const QString &entry, const Profile &profile)
+{
+    RecitExperience r;
+    r.genre = genreExperience(entry, profile);
+    if (r.genre == Genre::Aucun)
+        return r;
+    r.introduction = QString::fromUtf16(kKinds[int(r.genre)].introduction);
+    r.nounPhrase = QString::fromUtf16(kKinds[int(r.genre)].nounPhrase);
+    if (r.genre == Genre::Etudes) {
+        static const QRegularExpression etudes(QStringLiteral("\\bétudi|\\bétudes?\\b"),
+                                               QRegularExpression::CaseInsensitiveOption
+                                                   | QRegularExpression::UseUnicodePropertiesOption);
+        const bool certifiante = estFormationCertifiante(entry);
+        // "Durant mes études, j'ai obtenu le CACES" or "Durant mes études,
+        // j'ai étudié le droit": the entry tells its own frame.
+        if (certifiante || etudes.match(entry).hasMatch())
+            r.introduction.clear();
+        if (certifiante)
+            r.nounPhrase = QStringLiteral("ma formation");
+    } else if (r.genre == Genre::TravailActuel && estEtudiant(profile)) {
+        r.nounPhrase = QStringLiteral("mon activité actuelle");
+    }
+    return r;
 }
 
-// Replaces every word "de" followed by the token by the elided form of the
-// value, keeping the capital of a "De" that starts a sentence.
-void replaceDeElide(QString &text, const QString &token, const QString &value)
+// An entry with its introduction, or alone with a capital when it has none.
+QString avecIntroduction(const QString &introduction, const QString &entry)
 {
-    const QRegularExpression pattern(QStringLiteral("\\b(d)e ") + QRegularExpression::escape(token),
-                                     QRegularExpression::CaseInsensitiveOption);
-    const QString elided = deElide(value);
-    QString capital = elided;
-    capital[0] = u'D';
-    qsizetype from = 0;
-    for (auto match = pattern.match(text, from); match.hasMatch(); match = pattern.match(text, from)) {
-        const QString &replacement = match.captured(1) == u"D" ? capital : elided;
-        text.replace(match.capturedStart(), match.capturedLength(), replacement);
-        from = match.capturedStart() + replacement.size();
+    return introduction.isEmpty() ? upper(entry) : introduction + lower(entry);
+}
+
+// True when a current-work entry says again what the profile's current
+// position says: two content words in common, or the position's only one.
+bool repeteFonctionActuelle(const QString &entry, const Profile &profile)
+{
+    const QStringList fonction = Repetition::motsPleins(profile.profilActuel);
+    if (fonction.isEmpty())
+        return false;
+    const QStringList mots = Repetition::motsPleins(entry);
+    qsizetype communs = 0;
+    for (const QString &mot : fonction)
+        communs += mots.contains(mot) ? 1 : 0;
+    return communs >= 2 || (fonction.size() == 1 && communs == 1);
+}
+
+// True when `texte` ends with the word `mot`, written with a lower-case or a
+// capital first letter, standing alone.
+bool finitParMot(const QString &texte, const QString &mot, bool *majuscule = nullptr)
+{
+    if (texte.size() < mot.size() || !texte.endsWith(mot.mid(1)))
+        return false;
+    const qsizetype debut = texte.size() - mot.size();
+    const QChar premiere = texte.at(debut);
+    if (premiere != mot.front() && premiere != mot.front().toUpper())
+        return false;
+    if (debut > 0 && texte.at(debut - 1).isLetter())
+        return false;
+    if (majuscule)
+        *majuscule = premiere.isUpper();
+    return true;
+}
+
+// The letter being written, and beside it the text the repetition check
+// reads. The template's own words go into both.
+class Redaction
+{
+public:
+    void modele(const QString &texte)
+    {
+        m_texte += texte;
+        m_comparaison += texte;
     }
+    // Words of the program (date, introductions).
+    void programme(const QString &texte) { modele(texte); }
+    // A form of the kind of position sought: one position mark for the check.
+    void poste(const QString &forme)
+    {
+        m_texte += forme;
+        if (!forme.isEmpty())
+            m_comparaison += Repetition::kPoste;
+    }
+    // A value the user typed: a break mark for the check.
+    void saisie(const QString &texte)
+    {
+        m_texte += texte;
+        m_comparaison += Repetition::kCoupure;
+    }
+    void secteur(const QString &phrase)
+    {
+        m_texte += phrase;
+        m_comparaison += Repetition::kSecteur;
+    }
+    // Removes the last `n` characters, which the template wrote.
+    void retirer(qsizetype n)
+    {
+        m_texte.chop(n);
+        m_comparaison.chop(n);
+    }
+    // A typed value that follows the word "de": "d'ingénieur", "de Paul".
+    void saisieApresDe(const QString &valeur)
+    {
+        bool majuscule = false;
+        if (finitParMot(m_texte, QStringLiteral("de "), &majuscule)) {
+            retirer(3);
+            QString de = commenceParVoyelle(valeur) ? QStringLiteral("d'") : QStringLiteral("de ");
+            if (majuscule)
+                de[0] = u'D';
+            modele(de);
+        }
+        saisie(valeur);
+    }
+
+    const QString &texte() const { return m_texte; }
+    QString &texteModifiable() { return m_texte; }
+    const QString &comparaison() const { return m_comparaison; }
+
+private:
+    QString m_texte;
+    QString m_comparaison;
+};
+
+// The intro of "<intro> d'___TYPEMISSIONNOM2___", with its blank and "d'",
+// at the end of the letter written so far; not after a comma, where leaving
+// it out would leave two commas.
+const QRegularExpression &introTypeMission()
+{
+    static const QRegularExpression intro(
+        QStringLiteral("(?<!,) (lors|au cours|dans le cadre|à l['’]occasion|le temps) d['’]$"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return intro;
 }
 
 } // namespace
+
 
 bool commenceParVoyelle(const QString &text)
 {
@@ -123,22 +239,20 @@ QString dateDisponibilite(const Profile &profile)
         + ProfileLists::anneesDispo().value(profile.anneeDispo);
 }
 
-QString reprendreSecteur(const QString &modele)
+bool estFormationCertifiante(const QString &entry)
 {
-    static const std::array<std::pair<const char16_t *, const char16_t *>, 8> reprises = {{
-        {u"le domaine ___SECTEUR___", u"ce domaine"},
-        {u"Le domaine ___SECTEUR___", u"Ce domaine"},
-        {u"du domaine ___SECTEUR___", u"de ce domaine"},
-        {u"au domaine ___SECTEUR___", u"à ce domaine"},
-        {u"le secteur ___SECTEUR___", u"ce secteur"},
-        {u"Le secteur ___SECTEUR___", u"Ce secteur"},
-        {u"du secteur ___SECTEUR___", u"de ce secteur"},
-        {u"au secteur ___SECTEUR___", u"à ce secteur"},
-    }};
-    QString r = modele;
-    for (const auto &[forme, reprise] : reprises)
-        r.replace(QString::fromUtf16(forme), QString::fromUtf16(reprise), Qt::CaseSensitive);
-    return r;
+    static const QRegularExpression formation(
+        QStringLiteral("\\b(caces|bafa|bafd|permis|certificat\\w*|certification\\w*|diplôme\\w*|"
+                       "brevet\\w*|habilitation\\w*|formation\\w*|attestation\\w*|sst|bnssa|"
+                       "toeic|toefl|titre professionnel)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return formation.match(entry).hasMatch();
+}
+
+bool estEtudiant(const Profile &profile)
+{
+    return profile.statutActuel == StatutActuel::Etudiant
+        || profile.statutActuel == StatutActuel::StagiaireFinEtudes;
 }
 
 PhrasesExperience phrasesExperience(Candidature &c, const Profile &profile)
@@ -147,11 +261,11 @@ PhrasesExperience phrasesExperience(Candidature &c, const Profile &profile)
     const QString x1 = c.texteExperience1();
     const QString x2 = c.texteExperience2();
 
-    const Genre g1 = genreExperience(x1, profile);
-    const QString i1 = introduction(g1);
-    if (g1 != Genre::Aucun)
-        phrases.p = QString::fromUtf16(kKinds[int(g1)].nounPhrase);
-    phrases.e1 = i1 + lower(x1);
+    const RecitExperience r1 = recit(x1, profile);
+    phrases.introduction1 = r1.introduction;
+    phrases.p = r1.nounPhrase;
+    phrases.e1 = r1.introduction + (r1.introduction.isEmpty() && r1.genre != Genre::Aucun
+                                        ? upper(x1) : lower(x1));
 
     if (x2 == x1) {
         // The same entry twice: the second choice is dropped, on screen too.
@@ -160,29 +274,68 @@ PhrasesExperience phrasesExperience(Candidature &c, const Profile &profile)
     }
     if (x2.isEmpty())
         return phrases;
-    const Genre g2 = genreExperience(x2, profile);
-    if (g2 == Genre::Aucun)
+    const RecitExperience r2 = recit(x2, profile);
+    if (r2.genre == Genre::Aucun)
+        return phrases;
+    // The current position is already given by the opening paragraph.
+    if (r2.genre == Genre::TravailActuel && repeteFonctionActuelle(x2, profile))
         return phrases;
 
-    const QString i2 = introduction(g2);
-    if (i1 != i2) {
-        phrases.e2 = i2 + lower(x2) + QStringLiteral(". ");
-        phrases.p += QString::fromUtf16(kKinds[int(g2)].joining);
-    } else {
-        phrases.e2 = upper(x2) + QStringLiteral(". ");
-    }
+    // Two experiences from the same place: the introduction is not said twice.
+    phrases.introduction2 = r2.introduction == r1.introduction ? QString() : r2.introduction;
+    phrases.e2 = avecIntroduction(phrases.introduction2, x2) + QStringLiteral(". ");
+    if (r2.nounPhrase != r1.nounPhrase)
+        phrases.p = phrases.p.isEmpty() ? r2.nounPhrase : phrases.p + QStringLiteral(" et de ") + r2.nounPhrase;
 
     // A second experience of studies or previous missions that starts with
     // "j'ai" gets an "aussi".
-    if (g2 != Genre::TravailActuel) {
-        replaceFirst(phrases.e2, QStringLiteral("J'ai "), QStringLiteral("J'ai aussi "));
-        replaceFirst(phrases.e2, i2 + QStringLiteral("j'ai "), i2 + QStringLiteral("j'ai aussi "));
+    if (r2.genre != Genre::TravailActuel) {
+        const QString i2 = phrases.introduction2;
+        if (i2.isEmpty())
+            replaceFirst(phrases.e2, QStringLiteral("J'ai "), QStringLiteral("J'ai aussi "));
+        else
+            replaceFirst(phrases.e2, i2 + QStringLiteral("j'ai "), i2 + QStringLiteral("j'ai aussi "));
     }
     return phrases;
 }
 
-QString remplirTemplate(const QString &modele, Candidature &c, const Profile &profile,
-                        GenerationProgress *progress)
+QString intituleEnTexte(const QString &intitule)
+{
+    // The first word: a capital followed by lower-case letters only is a
+    // common noun written at the start of a title ("Ingénieur", "Chef").
+    qsizetype fin = 0;
+    while (fin < intitule.size() && intitule.at(fin).isLetter())
+        ++fin;
+    if (fin < 2 || !intitule.front().isUpper())
+        return intitule;
+    for (qsizetype i = 1; i < fin; ++i) {
+        if (!intitule.at(i).isLower())
+            return intitule;
+    }
+    QString r = intitule;
+    r[0] = r.at(0).toLower();
+    return r;
+}
+
+QString phraseContact(const Candidature &c)
+{
+    QString phrase = CandidatureLists::precedentsContactsHidden().value(c.precedentContact);
+    if (c.precedentContact != PrecedentContact::Forum && c.precedentContact != PrecedentContact::Salon)
+        return phrase;
+    QString nom = c.nomPrecContact.trimmed();
+    // "forum Banque Finance" typed in full: the list's phrase already says "forum".
+    const QString genre = c.precedentContact == PrecedentContact::Forum ? QStringLiteral("forum ")
+                                                                        : QStringLiteral("salon ");
+    if (nom.startsWith(genre, Qt::CaseInsensitive))
+        nom = nom.mid(genre.size()).trimmed();
+    if (nom.isEmpty() || nom == kMarqueur)
+        return phrase;
+    phrase.replace(kMarqueur, nom);
+    return phrase;
+}
+
+ParagrapheRempli remplirParagraphe(const QString &modele, Candidature &c, const Profile &profile,
+                                   GenerationProgress *progress)
 {
     if (progress)
         progress->progression();
@@ -195,47 +348,114 @@ QString remplirTemplate(const QString &modele, Candidature &c, const Profile &pr
     const auto forme = [&](const char16_t *TypeMissionForms::*champ) {
         return typeConnu ? QString::fromUtf16(forms[size_t(type)].*champ) : QString();
     };
-    const QString typeNom = forme(&TypeMissionForms::nom);
-
-    QString r = modele;
-    replaceAll(r, QStringLiteral("___TITRE_DESTINATAIRE___"), adresseFinale(c));
-    replaceDeElide(r, QStringLiteral("___SOCIETE___"), c.societe);
-    replaceAll(r, QStringLiteral("___SOCIETE___"), c.societe);
-    replaceAll(r, QStringLiteral("___TYPEMISSIONADV___"), forme(&TypeMissionForms::formeDe));
-    replaceAll(r, QStringLiteral("___TYPEMISSIONVERB___"), forme(&TypeMissionForms::verbe));
-    replaceAll(r, QStringLiteral("___TYPEMISSIONNOM___"), typeNom);
-    replaceAll(r, QStringLiteral("___PRECCONTACT___"),
-               CandidatureLists::precedentsContactsHidden().value(c.precedentContact));
-    replaceAll(r, QStringLiteral("___SECTEUR___"), CandidatureLists::secteursHidden().value(c.secteur));
-    replaceAll(r, QStringLiteral("___PUBLICATIONOFFRE___"), c.offrePublieeSur);
-    replaceAll(r, QStringLiteral("___REFOFFRE___"), c.refOffre);
-    replaceDeElide(r, QStringLiteral("___INTITULEMISSION___"), c.intituleOffre);
-    replaceAll(r, QStringLiteral("___INTITULEMISSION___"), c.intituleOffre);
-    replaceDeElide(r, QStringLiteral("___RECOMMANDATIONS___"), c.nomPrecContact);
-    replaceAll(r, QStringLiteral("___RECOMMANDATIONS___"), c.nomPrecContact);
-    replaceAll(r, QStringLiteral("___SERVICE___"), c.service);
-    replaceAll(r, QStringLiteral("___FONCTIONACTUELLE___"), profile.profilActuel);
-    replaceAll(r, QStringLiteral("___DATEDISPO___"), dateDisponibilite(profile));
-    replaceAll(r, QStringLiteral("___TYPEMISSIONNOM2___"),
-               type == TypeMission::Emploi ? QStringLiteral("une mission") : typeNom);
-
+    const NomOrganisation organisation = lireNomOrganisation(c.societe);
     const PhrasesExperience phrases = phrasesExperience(c, profile);
-    replaceAll(r, QStringLiteral("___EXP1___"), phrases.e1);
-    replaceAll(r, QStringLiteral("___EXP2___"), phrases.e2);
-    replaceAll(r, QStringLiteral("___PRECEXPERIENCES___"), phrases.p);
+    const bool masculin = profile.estMasculin();
+
+    // Every placeholder and gender token of the template, in one pass.
+    static const QRegularExpression jeton(
+        QStringLiteral("___[A-Za-z0-9]+(?:_[A-Za-z0-9]+)*___|\\[(?:é\\|ée|\\|e|\\|le|x\\|se)\\]"));
+
+    ParagrapheRempli rempli;
+    Redaction r;
+    qsizetype depuis = 0;
+    for (auto it = jeton.globalMatch(modele); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        r.modele(modele.mid(depuis, m.capturedStart() - depuis));
+        depuis = m.capturedEnd();
+        const QString token = m.captured();
+        const QString nom = token.toUpper();
+
+        if (token.startsWith(u'[')) {
+            const QStringList formes = token.mid(1, token.size() - 2).split(u'|');
+            r.modele(masculin ? formes.at(0) : formes.at(1));
+        } else if (nom == u"___TITRE_DESTINATAIRE___") {
+            r.saisie(adresseFinale(c));
+        } else if (nom == u"___SOCIETE___") {
+            const OrganisationEnContexte o = organisationApres(r.texte(), organisation);
+            r.retirer(o.remplaces);
+            r.saisie(o.texte);
+        } else if (nom == u"___TYPEMISSIONADV___") {
+            r.poste(forme(&TypeMissionForms::formeDe));
+        } else if (nom == u"___TYPEMISSIONVERB___") {
+            // The verb is a word of its own; the noun it takes is the position.
+            const QString verbe = forme(&TypeMissionForms::verbe);
+            const QString typeNom = forme(&TypeMissionForms::nom);
+            if (!typeNom.isEmpty() && verbe.endsWith(typeNom)) {
+                r.programme(verbe.chopped(typeNom.size()));
+                r.poste(typeNom);
+            } else {
+                r.programme(verbe);
+            }
+        } else if (nom == u"___TYPEMISSIONNOM___") {
+            r.poste(forme(&TypeMissionForms::nom));
+        } else if (nom == u"___TYPEMISSIONNOM2___") {
+            // A job is never "une mission": its sentence reads whole without
+            // the phrase "lors d'___TYPEMISSIONNOM2___".
+            const auto intro = introTypeMission().match(r.texte());
+            if (type == TypeMission::Emploi && intro.hasMatch())
+                r.retirer(intro.capturedLength());
+            else
+                r.poste(forme(&TypeMissionForms::nom));
+        } else if (nom == u"___PRECCONTACT___") {
+            const QString phrase = phraseContact(c);
+            const QString liste = CandidatureLists::precedentsContactsHidden().value(c.precedentContact);
+            if (phrase == liste) {
+                r.programme(phrase);
+            } else {
+                // "notre rencontre au forum " and the name typed.
+                const qsizetype marqueur = liste.indexOf(kMarqueur);
+                r.programme(liste.left(marqueur));
+                r.saisie(phrase.mid(marqueur));
+            }
+        } else if (nom == u"___SECTEUR___") {
+            rempli.nommeSecteur = true;
+            r.secteur(CandidatureLists::secteursHidden().value(c.secteur));
+        } else if (nom == u"___PUBLICATIONOFFRE___") {
+            r.saisie(c.offrePublieeSur);
+        } else if (nom == u"___REFOFFRE___") {
+            r.saisie(c.refOffre);
+        } else if (nom == u"___INTITULEMISSION___") {
+            r.saisieApresDe(intituleEnTexte(c.intituleOffre));
+        } else if (nom == u"___RECOMMANDATIONS___") {
+            r.saisieApresDe(c.nomPrecContact);
+        } else if (nom == u"___SERVICE___") {
+            r.saisie(c.service);
+        } else if (nom == u"___FONCTIONACTUELLE___") {
+            r.saisie(profile.profilActuel);
+        } else if (nom == u"___DATEDISPO___") {
+            r.programme(dateDisponibilite(profile));
+        } else if (nom == u"___EXP1___") {
+            r.programme(phrases.introduction1);
+            r.saisie(phrases.e1.mid(phrases.introduction1.size()));
+        } else if (nom == u"___EXP2___") {
+            if (!phrases.e2.isEmpty()) {
+                r.programme(phrases.introduction2);
+                r.saisie(phrases.e2.mid(phrases.introduction2.size()).chopped(2));
+                r.modele(QStringLiteral(". "));
+            }
+        } else if (nom == u"___PRECEXPERIENCES___") {
+            r.programme(phrases.p);
+        } else {
+            // Not a placeholder of the library: left as it stands.
+            r.modele(token);
+        }
+    }
+    r.modele(modele.mid(depuis));
 
     if (progress)
         progress->progression();
 
-    // Gender agreement: "Mr." is masculine, "Mme." and "Mlle." feminine.
-    const bool masculin = profile.estMasculin();
-    const std::array<std::array<const char16_t *, 3>, 4> tokens = {{
-        {u"[é|ée]", u"é", u"ée"},
-        {u"[|e]", u"", u"e"},
-        {u"[|le]", u"", u"le"},
-        {u"[x|se]", u"x", u"se"},
-    }};
-    for (const auto &[token, masc, fem] : tokens)
-        r.replace(QString::fromUtf16(token), QString::fromUtf16(masculin ? masc : fem));
-    return r;
+    // French sets a no-break space before the high signs.
+    static const QRegularExpression hauts(QStringLiteral(" ([:;?!])"));
+    rempli.texte = r.texte();
+    rempli.texte.replace(hauts, QStringLiteral("\u00a0\\1"));
+    rempli.comparaison = r.comparaison();
+    return rempli;
+}
+
+QString remplirTemplate(const QString &modele, Candidature &c, const Profile &profile,
+                        GenerationProgress *progress)
+{
+    return remplirParagraphe(modele, c, profile, progress).texte;
 }

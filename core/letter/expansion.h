@@ -29,27 +29,66 @@ QString adresseFinale(const Candidature &candidature);
 // The availability date as the letter writes it: "septembre 2027".
 QString dateDisponibilite(const Profile &profile);
 
-// The template with the sector placeholder taken up again as "ce domaine",
-// "ce secteur" (with their articles), for a letter that has already named
-// the sector twice.
-QString reprendreSecteur(const QString &modele);
-
 // The three experience values of a paragraph: the first experience with its
 // introduction (E1), the sentence on the second one or nothing (E2), and the
-// noun phrase naming where the experiences come from (P).
+// noun phrase naming where the experiences come from (P), which stands after
+// "au cours de". The introductions are kept apart as well: they are the
+// program's words, the rest of E1 and E2 is what the user typed.
 struct PhrasesExperience
 {
     QString e1;
     QString e2;
     QString p;
+    QString introduction1;
+    QString introduction2;
 };
 
 // Builds the experience values; clears the choice of Experience2 when it
-// repeats Experience1.
+// repeats Experience1. The introduction suits the entry's kind and content:
+// a studies entry that is a certificate or a training, or that already
+// speaks of studies, stands without "Durant mes études". A student's
+// current work is "mon activité actuelle". A second experience of current
+// work that says again what the profile's current position says is left out.
 PhrasesExperience phrasesExperience(Candidature &candidature, const Profile &profile);
 
-// Fills a template for one candidate and one application: every placeholder
-// in its fixed order, the elision of "de", the experience sentences, then
-// the gender agreement. May clear the choice of Experience2 (see above).
+// True for a studies entry that is a certificate or a training rather than a
+// course of study ("j'ai obtenu le CACES 3", "j'ai passé le BAFA").
+bool estFormationCertifiante(const QString &entry);
+
+// True when the profile's status is that of a student.
+bool estEtudiant(const Profile &profile);
+
+// The offer's title as running text writes it: the first word in lower case
+// unless it is an acronym or written with capitals inside ("Ingénieur
+// marketing" gives "ingénieur marketing"; "DRH", "XXXXXXXX" stay).
+QString intituleEnTexte(const QString &intitule);
+
+// The contact phrase for the letter: the list's phrase, with the name typed
+// in the contact panel in place of the marker for a forum or a fair.
+QString phraseContact(const Candidature &candidature);
+
+// A filled paragraph: the text of the letter, and the same text for the
+// repetition check, where every value the user typed and the closing address
+// are break marks and the sector phrase is the sector mark.
+struct ParagrapheRempli
+{
+    QString texte;
+    QString comparaison;
+    bool nommeSecteur = false; // the template names the sector
+};
+
+// Fills a template for one candidate and one application in one pass over
+// the template: each placeholder and gender token of the template is
+// replaced where it stands, and no value is read again, so a company named
+// "heureu[x|se]" stays as typed. The words just before a value adapt to it:
+// "de" elides ("d'Orange"), contracts with an organisation's article ("du
+// Crédit agricole"), "chez" becomes "à la" before "la mairie"; for a job the
+// phrase "lors d'___TYPEMISSIONNOM2___" and its like are left out. A blank
+// before ":", ";", "?" and "!" becomes a no-break space. May clear the choice
+// of Experience2 (see above).
+ParagrapheRempli remplirParagraphe(const QString &modele, Candidature &candidature,
+                                   const Profile &profile, GenerationProgress *progress = nullptr);
+
+// The text of remplirParagraphe.
 QString remplirTemplate(const QString &modele, Candidature &candidature, const Profile &profile,
                         GenerationProgress *progress = nullptr);

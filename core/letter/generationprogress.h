@@ -19,7 +19,17 @@ public:
     // processes pending events so that it stays live.
     virtual void traiterMessages() {}
 
-    // A template was drawn for a paragraph among the candidates (in order).
+    // A template drawn for a paragraph repeats the letter: the reasons, one
+    // a line ("« dans le domaine [secteur] » (paragraphe 1)"). The paragraph is
+    // drawn again unless the draws are spent.
+    virtual void reprise(int paragraphe, const QString &modele, const QStringList &raisons)
+    {
+        Q_UNUSED(paragraphe);
+        Q_UNUSED(modele);
+        Q_UNUSED(raisons);
+    }
+
+    // The template kept for a paragraph among the candidates (in order).
     virtual void tirage(int paragraphe, const QStringList &candidats, const QString &choisi)
     {
         Q_UNUSED(paragraphe);

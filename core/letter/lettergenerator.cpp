@@ -1,9 +1,10 @@
 #include "core/letter/lettergenerator.h"
 
 #include "core/letter/candidature.h"
-#include "core/letter/expansion.h"
 #include "core/letter/generationprogress.h"
 #include "core/letter/letterlayout.h"
+#include "core/letter/organisation.h"
+#include "core/letter/paragraphdraw.h"
 #include "core/letter/randomdraw.h"
 #include "core/letter/selection.h"
 #include "core/letter/templatelibrary.h"
@@ -52,7 +53,8 @@ ResultatGeneration LetterGenerator::generer(Candidature &c, Profile &p, QTextDoc
         return {Etat::Incomplete, manquant, messageChampManquant(manquant)};
 
     FlagGuard guard(m_enCours);
-    for (QString *field : {&c.societe, &c.nomDestinataire, &p.prenom, &p.nom, &p.ville})
+    c.societe = normaliserNomOrganisation(c.societe);
+    for (QString *field : {&c.nomDestinataire, &p.prenom, &p.nom, &p.ville})
         *field = changerCasse(*field, CaseMode::UpperFirst);
 
     if (m_workFolder.isEmpty() || QDir::isRelativePath(m_workFolder)) {
@@ -98,12 +100,6 @@ ResultatGeneration LetterGenerator::generer(Candidature &c, Profile &p, QTextDoc
     return {};
 }
 
-namespace {
-
-const QString kJetonSecteur = QStringLiteral("___SECTEUR___");
-
-} // namespace
-
 void LetterGenerator::ecrireLettre(Candidature &c, const Profile &p, QTextDocument &document)
 {
     LetterLayout layout(document);
@@ -115,7 +111,7 @@ void LetterGenerator::ecrireLettre(Candidature &c, const Profile &p, QTextDocume
     layout.writeSalutation(c);
 
     RandomDraw draw(m_seed);
-    int paragraphesAvecSecteur = 0;
+    ParagraphDraw paragraphes(draw, m_progress);
     for (const TemplateLibrary::Paragraph &paragraph : TemplateLibrary::kParagraphes) {
         const int n = paragraph.numero;
         draw.reseed();
@@ -126,18 +122,10 @@ void LetterGenerator::ecrireLettre(Candidature &c, const Profile &p, QTextDocume
                 QStringLiteral("Aucun modèle de la bibliothèque ne convient au paragraphe %1 "
                                "de cette candidature.").arg(n));
         }
-        const QString choisi = candidats.at(draw.position(int(candidats.size())));
-        if (m_progress)
-            m_progress->tirage(n, candidats, choisi);
-        QString modele = chargerTemplate(m_workFolder, n, choisi);
-        // A letter names the sector in two paragraphs at most; a third
-        // takes it up again as "ce domaine".
-        if (modele.contains(kJetonSecteur, Qt::CaseInsensitive)) {
-            if (paragraphesAvecSecteur >= 2)
-                modele = reprendreSecteur(modele);
-            ++paragraphesAvecSecteur;
-        }
-        layout.appendBodyParagraph(remplirTemplate(modele, c, p, m_progress));
+        const auto charger = [&](const QString &numero) {
+            return chargerTemplate(m_workFolder, n, numero);
+        };
+        layout.appendBodyParagraph(paragraphes.tirer(n, candidats, charger, c, p));
     }
     layout.endBody();
 

@@ -2,6 +2,7 @@
 
 #include "core/letter/candidature.h"
 #include "core/letter/candidaturechecks.h"
+#include "core/letter/organisation.h"
 #include "core/profiles/profile.h"
 #include "core/text/texthelpers.h"
 
@@ -46,11 +47,6 @@ QString ligneDestinataire(const Candidature &c)
     }
     return c.tailleSociete == TailleSociete::Petite ? QStringLiteral("Service du personnel")
                                                    : QStringLiteral("Direction des ressources humaines");
-}
-
-QString enTeteSociete(const QString &societe)
-{
-    return societe.toUpper();
 }
 
 QString ligneObjet(const QString &objet)
@@ -105,7 +101,7 @@ void LetterLayout::writeHeader(const Candidature &c, const Profile &p, const QDa
     m_surface.appendParagraph(QString());
     m_attributes.firstIndent = kRetraitDestinataire;
     m_surface.setParagraphAttributes(m_attributes);
-    m_surface.appendParagraph(enTeteSociete(c.societe));
+    m_surface.appendParagraph(enTeteOrganisation(c.societe));
     m_surface.appendParagraph(ligneDestinataire(c));
     m_surface.appendParagraph(QString());
     m_surface.appendParagraph(ligneLieuDate(p, date));

@@ -82,7 +82,7 @@ Regle regleCritere(int ordre, const Candidature &c, const Profile &profile)
     case 0: return deuxCotes(c.spontanee());
     case 1: return deuxCotes(!c.service.isEmpty());
     case 2:
-        return deuxCotes(contact >= PrecedentContact::Telephone && contact <= PrecedentContact::Meeting);
+        return deuxCotes(contact >= PrecedentContact::Telephone && contact <= PrecedentContact::Salon);
     case 3: return deuxCotes(contact == PrecedentContact::Stage);
     case 4: return deuxCotes(contact == PrecedentContact::Mission);
     case 5: return deuxCotes(contact == PrecedentContact::Recommandation);

@@ -44,13 +44,17 @@ const QList<ProfileField> &profileFields()
 
 const std::array<TypeMissionForms, 5> &typesMissionForms()
 {
+    // The letter's forms: "une offre d'alternance" is an offer of a
+    // work-study contract, not of a training; temporary work is carried out,
+    // never "vous assister".
     static const std::array<TypeMissionForms, 5> forms = {{
         {u"un emploi", u"un emploi", u"d'emploi", u"travailler"},
-        {u"une mission d'interim", u"une mission d'intérim", u"de mission d'intérim", u"vous assister"},
+        {u"une mission d'interim", u"une mission d'intérim", u"de mission d'intérim",
+         u"effectuer une mission d'intérim"},
         {u"un stage", u"un stage", u"de stage", u"effectuer un stage"},
-        {u"un travail d'été", u"un travail d'été", u"de travail d'été", u"travailler"},
-        {u"une formation en alternance", u"une formation en alternance",
-         u"de formation en alternance", u"effectuer une formation en alternance"},
+        {u"un travail d'été", u"un emploi d'été", u"d'emploi d'été", u"travailler"},
+        {u"une formation en alternance", u"un contrat en alternance", u"d'alternance",
+         u"travailler en alternance"},
     }};
     return forms;
 }
@@ -162,7 +166,7 @@ Profile profilExemple(const QDate &today)
     p.telephone = QStringLiteral("06 12 34 56 78");
     p.mail = QStringLiteral("paul.durand@exemple.fr");
     p.statutActuel = 4;
-    p.profilActuel = QStringLiteral("assistant marketing chez PEUGEOT");
+    p.profilActuel = QStringLiteral("assistant marketing chez Peugeot");
     p.formation1 = QStringLiteral(
         "j'ai appris à effectuer des études de marché, à synthétiser des données "
         "concurrentielles et à en déduire un plan d'action marketing");

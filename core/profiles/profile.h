@@ -64,6 +64,16 @@ constexpr int Madame = 1;
 constexpr int Mademoiselle = 2;
 } // namespace TitreCandidat
 
+// Positions in the list of the candidate's current status (CombStatutActuel).
+namespace StatutActuel {
+constexpr int Etudiant = 0;
+constexpr int StagiaireFinEtudes = 1;
+constexpr int SansEmploi = 2;
+constexpr int Cdd = 3;
+constexpr int Cdi = 4;
+constexpr int Interim = 5;
+} // namespace StatutActuel
+
 // Positions in the list of the kinds of position sought (CombTypeMission).
 namespace TypeMission {
 constexpr int Emploi = 0;
@@ -80,7 +90,7 @@ struct TypeMissionForms
     const char16_t *affiche; // the list item, e.g. "une mission d'interim"
     const char16_t *nom;     // the noun phrase in the letter: "une mission d'intérim"
     const char16_t *formeDe; // after "offre": "de mission d'intérim"
-    const char16_t *verbe;   // where an infinitive fits: "vous assister"
+    const char16_t *verbe;   // where an infinitive fits: "effectuer une mission d'intérim"
 };
 
 // The five kinds, at their list positions.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The second look at a filled letter: two paragraphs that share a phrase of
+// three or more words holding at least two content words repeat each other.
+// Articles, prepositions, pronouns, auxiliaries and conjunctions are not
+// content words. What the user typed (the organisation, the experiences, the
+// offer, the service...) and the closing address are not compared: the
+// expansion writes a comparison text where each of them is a break mark, and
+// the sector phrase a single sector mark, which counts as no content word.
+
+namespace Repetition {
+
+// Stands in the comparison text for a value the user typed: no phrase runs
+// across it.
+inline constexpr QChar kCoupure = QChar(0x0001);
+// Stands in the comparison text for the sector phrase ("du marketing").
+inline constexpr QChar kSecteur = QChar(0x0002);
+// Stands in the comparison text for a noun form of the kind of position
+// sought ("un stage", "de mission d'intérim"): the subject of the letter,
+// which every paragraph may name. A verb ("travailler", "effectuer") stays a word.
+inline constexpr QChar kPoste = QChar(0x0003);
+
+// The words of a text in lower case, elided words apart ("m'investir" gives
+// "m", "investir"), apostrophes as "'". A break mark or the end of a sentence
+// (". ! ? ; :") starts a new run; the sector mark is the word "‹secteur›",
+// the position mark the word "‹poste›".
+QList<QStringList> suitesDeMots(const QString &texte);
+
+// True for a content word: any word outside the fixed list of French
+// articles, prepositions, pronouns, auxiliaries, conjunctions, and the sector
+// and position marks.
+bool estMotPlein(const QString &mot);
+
+// The content words of a text, in order, each once.
+QStringList motsPleins(const QString &texte);
+
+// The phrases of three words or more, holding two content words or more,
+// that both texts contain (longest shared runs, in the order of `plusTard`).
+QStringList phrasesPartagees(const QString &plusTot, const QString &plusTard);
+
+} // namespace Repetition
