@@ -76,7 +76,7 @@ TEST_F(InputsTest, SlidesTheContactPanelAndLabelsItByTheKindOfContact)
     {
         int contact;
         const char *caption;
-    } kinds[] = {{3, "Nom du forum:"}, {4, "Nom du meeting:"}, {7, "Prénom / Nom:"}};
+    } kinds[] = {{3, "Nom du forum:"}, {4, "Nom du salon:"}, {7, "Prénom / Nom:"}};
     for (const auto &kind : kinds) {
         panel->contactList()->setCurrentIndex(kind.contact);
         EXPECT_FALSE(panel->contactButton()->isHidden());

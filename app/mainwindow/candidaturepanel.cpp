@@ -420,7 +420,7 @@ void CandidaturePanel::contactChanged(int index)
     QString caption;
     switch (index) {
     case PrecedentContact::Forum: caption = QStringLiteral("Nom du forum:"); break;
-    case PrecedentContact::Meeting: caption = QStringLiteral("Nom du meeting:"); break;
+    case PrecedentContact::Salon: caption = QStringLiteral("Nom du salon:"); break;
     case PrecedentContact::Recommandation: caption = QStringLiteral("Prénom / Nom:"); break;
     default: break;
     }
