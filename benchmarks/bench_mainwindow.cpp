@@ -103,7 +103,7 @@ void BM_GeneratePress(benchmark::State &state)
     panel->experience1List()->setCurrentIndex(0);
     panel->companyEdit()->setText(QStringLiteral("Orange"));
     for (auto _ : state) {
-        window.letterEditor()->clear();
+        window.letterEditor()->document()->clear();
         window.generateButton()->click();
         if (window.letterEditor()->document()->isEmpty() || dialogs.count > 0)
             state.SkipWithError("no letter was written");

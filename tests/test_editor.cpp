@@ -1,9 +1,9 @@
-#include "app/editor/editactions.h"
 #include "app/editor/fontpanel.h"
 #include "app/editor/lettereditor.h"
 #include "app/editor/letterspelling.h"
 #include "app/editor/ruler.h"
 #include "app/editor/spellchecker.h"
+#include "app/mainwindow/letteractions.h"
 #include "core/document/lettersurface.h"
 #include "core/output/letterpage.h"
 #include "uitestsupport.h"
@@ -189,30 +189,32 @@ TEST_F(EditorTest, BoldOnASelectionKeepsTheOtherStylesItReports)
 TEST_F(EditorTest, UndoAndRedoAreNamedByTheirStep)
 {
     write({{kFlat, QStringLiteral("Bonjour tout le monde")}});
-    QAction undo, redo, cut, copy, paste;
-    const EditActions actions{&undo, &redo, &cut, &copy, &paste};
+    QWidget window;
+    LetterActions commands(&editor, &window);
+    QAction &undo = *commands.undo(), &redo = *commands.redo(), &cut = *commands.cut(),
+            &copy = *commands.copy(), &paste = *commands.paste();
     QWidget *typing = editor.textEdit();
 
-    updateEditActions(editor, actions);
+    commands.update();
     EXPECT_FALSE(undo.isEnabled());
     EXPECT_EQ(undo.toolTip(), QStringLiteral("Annuler"));
     EXPECT_FALSE(cut.isEnabled());
 
     caretAt(7);
     uitestsupport::typeText(typing, QStringLiteral(" à vous"));
-    updateEditActions(editor, actions);
+    commands.update();
     EXPECT_EQ(undo.toolTip(), QStringLiteral("Annuler texte"));
 
     QTest::keyClick(typing, Qt::Key_Backspace);
-    updateEditActions(editor, actions);
+    commands.update();
     EXPECT_EQ(undo.toolTip(), QStringLiteral("Annuler la suppression"));
 
     editor.select(0, 7);
-    updateEditActions(editor, actions);
+    commands.update();
     EXPECT_TRUE(cut.isEnabled());
     EXPECT_TRUE(copy.isEnabled());
     editor.cut();
-    updateEditActions(editor, actions);
+    commands.update();
     EXPECT_EQ(undo.toolTip(), QStringLiteral("Annuler couper"));
     EXPECT_FALSE(cut.isEnabled());
     EXPECT_TRUE(paste.isEnabled());
@@ -220,17 +222,18 @@ TEST_F(EditorTest, UndoAndRedoAreNamedByTheirStep)
     caretAt(3);
     QApplication::clipboard()->setText(QStringLiteral("abc"));
     editor.paste();
-    updateEditActions(editor, actions);
+    commands.update();
     EXPECT_EQ(undo.toolTip(), QStringLiteral("Annuler coller"));
     EXPECT_EQ(redo.toolTip(), QStringLiteral("Rétablir"));
 
     editor.undo();
-    updateEditActions(editor, actions);
+    commands.update();
     EXPECT_EQ(undo.toolTip(), QStringLiteral("Annuler couper"));
+    EXPECT_EQ(redo.toolTip(), QStringLiteral("Rétablir coller"));
     // Undoing everything leaves undo off and redo named by the first step.
     while (editor.canUndo())
         editor.undo();
-    updateEditActions(editor, actions);
+    commands.update();
     EXPECT_EQ(redo.toolTip(), QStringLiteral("Rétablir texte"));
     EXPECT_FALSE(undo.isEnabled());
     EXPECT_EQ(undo.toolTip(), QStringLiteral("Annuler"));
@@ -241,15 +244,16 @@ TEST_F(EditorTest, UndoAndRedoAreNamedByTheirStep)
 TEST_F(EditorTest, PasteFollowsTheClipboardAlone)
 {
     write({{kFlat, QStringLiteral("Texte")}});
-    QAction undo, redo, cut, copy, paste;
+    QWidget window;
+    LetterActions commands(&editor, &window);
     QApplication::clipboard()->clear();
-    updateEditActions(editor, {&undo, &redo, &cut, &copy, &paste});
-    EXPECT_FALSE(paste.isEnabled());
+    commands.update();
+    EXPECT_FALSE(commands.paste()->isEnabled());
     QApplication::clipboard()->setText(QStringLiteral("collé"));
-    updateEditActions(editor, {&undo, &redo, &cut, &copy, &paste});
-    EXPECT_TRUE(paste.isEnabled());
-    EXPECT_FALSE(cut.isEnabled());
-    EXPECT_FALSE(copy.isEnabled());
+    commands.update();
+    EXPECT_TRUE(commands.paste()->isEnabled());
+    EXPECT_FALSE(commands.cut()->isEnabled());
+    EXPECT_FALSE(commands.copy()->isEnabled());
 }
 
 TEST_F(EditorTest, OnlyTheLastHundredStepsCanBeUndone)

@@ -1,6 +1,7 @@
 // The letter's commands: actions in groups, shown by the toolbar's buttons,
 // with their shortcuts, enabled as the letter editor allows.
 
+#include "app/editor/lettereditor.h"
 #include "app/mainwindow/candidaturepanel.h"
 #include "app/mainwindow/choicelist.h"
 #include "app/mainwindow/letteractions.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QTest>
 #include <QTextCursor>
@@ -29,7 +31,7 @@ protected:
         uitestsupport::tick(startup->startupTimer());
         QGuiApplication::clipboard()->clear();
         actions = window->letterActions();
-        editor = window->letterEditor();
+        editor = window->letterEditor()->textEdit();
     }
 
     LetterActions *actions = nullptr;
@@ -124,7 +126,8 @@ TEST_F(ActionsTest, EditCommandsFollowTheLetterEditor)
     EXPECT_TRUE(actions->redo()->isEnabled());
     actions->redo()->trigger();
     EXPECT_FALSE(editor->toPlainText().isEmpty());
-    EXPECT_EQ(window->focusWidget(), editor);
+    // The letter is shown through its view, which holds the focus.
+    EXPECT_EQ(window->focusWidget(), window->letterEditor()->view());
 }
 
 TEST_F(ActionsTest, ShortcutsReachTheLetterFromTheWholeWindow)
@@ -148,10 +151,12 @@ TEST_F(ActionsTest, LaterCommandsExistButStayDisabledAndQuitWorks)
 {
     editor->setPlainText(QStringLiteral("Une lettre"));
     for (QAction *later : {actions->save(), actions->wordProcessor(), actions->pdf(),
-                           actions->print(), actions->mail(), actions->fontPanel(),
-                           actions->ruler(), actions->palette()})
+                           actions->print(), actions->mail(), actions->palette()})
         EXPECT_FALSE(later->isEnabled()) << later->toolTip().toStdString();
     EXPECT_TRUE(actions->about()->isEnabled());
+    // The font panel and the ruler work from the start.
+    EXPECT_TRUE(actions->fontPanel()->isEnabled());
+    EXPECT_TRUE(actions->ruler()->isEnabled());
     EXPECT_TRUE(actions->quit()->isEnabled());
 
     // An output that is given its command is enabled while there is a letter.

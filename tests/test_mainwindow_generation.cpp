@@ -2,6 +2,7 @@
 // written by the engine into the letter area, what is written back into the
 // inputs, the gauge and the re-entry guard.
 
+#include "app/editor/lettereditor.h"
 #include "app/mainwindow/candidaturepanel.h"
 #include "app/mainwindow/choicelist.h"
 #include "app/mainwindow/letteractions.h"
@@ -81,7 +82,7 @@ TEST_F(GenerationTest, ReportsEachMissingInputWithItsLabelAndFocus)
         dialogs.messages.clear();
         QLabel *flashingDuringMessage = nullptr;
         dialogs.onMessage = [&](const auto &) { flashingDuringMessage = window->flasher().label(); };
-        window->letterEditor()->setPlainText(QStringLiteral("lettre précédente"));
+        window->letterEditor()->document()->setPlainText(QStringLiteral("lettre précédente"));
 
         window->generateButton()->click();
 
@@ -91,7 +92,7 @@ TEST_F(GenerationTest, ReportsEachMissingInputWithItsLabelAndFocus)
         EXPECT_EQ(flashingDuringMessage, check.label);
         EXPECT_TRUE(window->flasher().blinkTimer()->isActive());
         EXPECT_EQ(window->focusWidget(), check.focus);
-        EXPECT_EQ(window->letterEditor()->toPlainText(), QStringLiteral("lettre précédente"));
+        EXPECT_EQ(window->letterEditor()->document()->toPlainText(), QStringLiteral("lettre précédente"));
         EXPECT_TRUE(window->progressBar()->isHidden());
         EXPECT_EQ(window->stepThreeLabel()->text(), MainWindow::kGeneratePrompt);
     }
@@ -162,7 +163,7 @@ TEST_F(GenerationTest, ClearsTheSecondExperienceWhenItRepeatsTheFirst)
     window->generateButton()->click();
     ASSERT_TRUE(dialogs.errors.isEmpty());
     EXPECT_EQ(panel->experience2List()->currentIndex(), -1);
-    EXPECT_FALSE(window->letterEditor()->toPlainText().isEmpty());
+    EXPECT_FALSE(window->letterEditor()->document()->toPlainText().isEmpty());
 }
 
 TEST_F(GenerationTest, IgnoresAPressWhileALetterIsBeingWritten)
@@ -213,7 +214,7 @@ TEST_F(GenerationTest, CapitalisesTheNamesOnScreenBeforeWritingTheLetter)
     EXPECT_EQ(cityWhileWriting, QStringLiteral("Lyon"));
     EXPECT_EQ(panel->companyEdit()->text(), QStringLiteral("Dupont et fils"));
     EXPECT_EQ(panel->serviceEdit()->text(), QStringLiteral("comptabilité"));
-    EXPECT_TRUE(window->letterEditor()->toPlainText().contains(QStringLiteral("DUPONT SA")));
+    EXPECT_TRUE(window->letterEditor()->document()->toPlainText().contains(QStringLiteral("DUPONT SA")));
 }
 
 TEST_F(GenerationTest, AnOfferReferenceMakesTheSubject)

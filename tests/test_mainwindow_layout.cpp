@@ -1,6 +1,8 @@
 // The main window's geometry: its size by screen size and the layout rules
 // applied on every resize.
 
+#include "app/editor/lettereditor.h"
+#include "core/output/letterpage.h"
 #include "app/mainwindow/candidaturepanel.h"
 #include "app/mainwindow/choicelist.h"
 #include "app/mainwindow/slidingpanel.h"
@@ -8,6 +10,8 @@
 #include "mainwindowfixture.h"
 
 #include <QClipboard>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -84,18 +88,24 @@ TEST_F(LayoutTest, PlacesTheBlocksByTheWindowSize)
     }
 }
 
-TEST_F(LayoutTest, ShowsTheLetterAtFullSizeWhenItsAreaIs518Wide)
+TEST_F(LayoutTest, ShowsTheLetterAtTheZoomThatFillsItsArea)
 {
-    resizeTo({912, 592});
-    window->letterPanel()->layout()->activate();
-    EXPECT_EQ(window->letterEditor()->width(), 518);
-    EXPECT_EQ(window->zoomPercent(), 100);
-    EXPECT_EQ(window->letterEditor()->lineWrapColumnOrWidth(), 518);
-
-    resizeTo({1112, 680});
-    EXPECT_EQ(window->zoomPercent(), 718 * 100 / 518);
-    resizeTo({800, 569});
-    EXPECT_EQ(window->zoomPercent(), 406 * 100 / 518);
+    // The letter keeps its 518-pixel lines; the zoom makes them, with the
+    // blank around them, fill the letter area beside its scroll bar, never
+    // wider.
+    const int letter = kLargeurTexteLettre + 2 * LetterTextEdit::kPadding;
+    for (const QSize size : {QSize(912, 592), QSize(800, 569), QSize(1112, 680), QSize(1920, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        resizeTo(size);
+        LetterEditor *editor = window->letterEditor();
+        EXPECT_EQ(editor->width(), window->letterPanel()->contentsRect().width());
+        EXPECT_EQ(editor->textEdit()->lineWrapColumnOrWidth(), kLargeurTexteLettre);
+        const int area = editor->view()->viewport()->width();
+        EXPECT_EQ(window->zoomPercent(), area * 100 / letter);
+        EXPECT_EQ(editor->zoom(), window->zoomPercent());
+        EXPECT_LE(letter * editor->zoom() / 100, area);
+        EXPECT_FALSE(editor->view()->horizontalScrollBar()->isVisible());
+    }
 }
 
 TEST_F(LayoutTest, KeepsTheInputsTopsInProportionAndTheirRightEdges)
@@ -185,8 +195,8 @@ TEST_F(LayoutTest, PlacesTheToolbarButtonsWithTheirHints)
         {232, "Couper", false},
         {264, "Copier", false},
         {296, "Coller", false},
-        {336, "Choix de la police", false},
-        {368, "Afficher la règle", false},
+        {336, "Choix de la police", true},
+        {368, "Afficher la règle", true},
         {440, "A propos de PlumoVita", true},
         {472, "Quitter PlumoVita", true},
     };

@@ -63,13 +63,6 @@ LetterTextEdit::LetterTextEdit(LetterEditor *owner)
     viewport()->setMouseTracking(true);
     setMouseTracking(true);
 
-    QTextDocument *letter = document();
-    // The lines run over exactly the letter's width, measured as the PDF
-    // and the printer measure them.
-    letter->setDocumentMargin(0);
-    letter->setUseDesignMetrics(true);
-    letter->setDefaultFont(QFont(QStringLiteral("Tahoma"), 8));
-
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
@@ -210,18 +203,14 @@ LetterEditor::LetterEditor(QWidget *parent)
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                            | QPainter::SmoothPixmapTransform);
     m_view->setBackgroundBrush(QColor(250, 250, 250));
     setFocusProxy(m_view);
     m_scene->setFocusItem(m_proxy);
 
-    QTextDocument *letter = m_textEdit->document();
-    connect(letter, &QTextDocument::undoCommandAdded, this, &LetterEditor::undoCommandAdded);
-    connect(letter->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            &LetterEditor::fitTextEdit);
-    connect(letter, &QTextDocument::contentsChanged, this, &LetterEditor::reportSelection);
+    adoptDocument();
     connect(m_textEdit, &QTextEdit::cursorPositionChanged, this, &LetterEditor::reportSelection);
     connect(m_textEdit, &QTextEdit::selectionChanged, this, &LetterEditor::reportSelection);
     connect(m_textEdit, &QTextEdit::cursorPositionChanged, this, &LetterEditor::revealCaret);
@@ -242,6 +231,41 @@ LetterEditor::~LetterEditor()
 QTextDocument *LetterEditor::document() const
 {
     return m_textEdit->document();
+}
+
+void LetterEditor::setLetterDocument(QTextDocument *letter)
+{
+    if (letter == document())
+        return;
+    disconnect(document(), nullptr, this, nullptr);
+    disconnect(document()->documentLayout(), nullptr, this, nullptr);
+    m_textEdit->setDocument(letter);
+    m_undoKinds.clear();
+    m_undoFloor = 0;
+    adoptDocument();
+    fitTextEdit();
+}
+
+void LetterEditor::adoptDocument()
+{
+    QTextDocument *letter = document();
+    // The lines run over exactly the letter's width, measured as the PDF
+    // and the printer measure them. Setting the margin is itself a step of
+    // the history; a fresh document does not offer to undo it.
+    const bool fresh = !letter->isUndoAvailable() && !letter->isRedoAvailable();
+    letter->setDocumentMargin(0);
+    letter->setUseDesignMetrics(true);
+    if (letter->isEmpty())
+        letter->setDefaultFont(QFont(QStringLiteral("Tahoma"), 8));
+    if (fresh)
+        letter->clearUndoRedoStacks();
+    connect(letter, &QTextDocument::undoCommandAdded, this, &LetterEditor::undoCommandAdded);
+    connect(letter->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &LetterEditor::fitTextEdit);
+    // A change of the text is reported once the change is over: inside
+    // setPlainText() the editing widget's own cursor is not valid yet.
+    connect(letter, &QTextDocument::contentsChanged, this, &LetterEditor::reportSelection,
+            Qt::QueuedConnection);
 }
 
 void LetterEditor::setTextCursor(const QTextCursor &cursor)
@@ -416,7 +440,8 @@ bool LetterEditor::canUndo() const
 
 bool LetterEditor::canRedo() const
 {
-    return document()->availableRedoSteps() > 0;
+    // availableRedoSteps() of Qt 6.4 counts one step short after an undo.
+    return document()->isRedoAvailable();
 }
 
 void LetterEditor::undo()

@@ -69,6 +69,9 @@ public:
     ~LetterEditor() override;
 
     QTextDocument *document() const;
+    // Shows and edits this document (which the caller keeps) instead of the
+    // editor's own; the undo history starts afresh.
+    void setLetterDocument(QTextDocument *document);
     LetterTextEdit *textEdit() const { return m_textEdit; }
     QGraphicsView *view() const { return m_view; }
 
@@ -136,6 +139,7 @@ protected:
 
 private:
     friend class LetterTextEdit;
+    void adoptDocument();
     void undoCommandAdded();
     void fitTextEdit();
     void revealCaret();

@@ -1,5 +1,7 @@
 #include "app/mainwindow/letteractions.h"
 
+#include "app/editor/lettereditor.h"
+#include "app/editor/undohints.h"
 #include "app/mainwindow/themeicon.h"
 
 #include <QAction>
@@ -10,7 +12,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
-LetterActions::LetterActions(QTextEdit *editor, QWidget *window)
+LetterActions::LetterActions(LetterEditor *editor, QWidget *window)
     : QObject(window),
       m_editor(editor),
       m_window(window)
@@ -68,9 +70,9 @@ LetterActions::LetterActions(QTextEdit *editor, QWidget *window)
     m_about = addAction(m_helpGroup, QStringLiteral("A &propos de PlumoVita"),
                         QStringLiteral("A propos de PlumoVita"), {"help-about"});
 
-    // The formatting panels come with their own windows; until then their
-    // commands are shown disabled.
-    m_formatGroup->setEnabled(false);
+    // The palette is the font panel's own button; until it is wired, its
+    // command is shown disabled.
+    m_palette->setEnabled(false);
 
     connectEditor();
     update();
@@ -95,26 +97,31 @@ void LetterActions::connectEditor()
 {
     connect(m_undo, &QAction::triggered, m_editor, [this] {
         m_editor->undo();
-        m_editor->setFocus();
+        update();
+        m_editor->focusLetter();
     });
     connect(m_redo, &QAction::triggered, m_editor, [this] {
         m_editor->redo();
-        m_editor->setFocus();
+        update();
+        m_editor->focusLetter();
     });
     connect(m_cut, &QAction::triggered, m_editor, [this] {
         m_editor->cut();
-        m_editor->setFocus();
+        update();
+        m_editor->focusLetter();
     });
     connect(m_copy, &QAction::triggered, m_editor, [this] {
         m_editor->copy();
-        m_editor->setFocus();
+        update();
+        m_editor->focusLetter();
     });
     connect(m_paste, &QAction::triggered, m_editor, [this] {
         m_editor->paste();
-        m_editor->setFocus();
+        update();
+        m_editor->focusLetter();
     });
 
-    connect(m_editor, &QTextEdit::copyAvailable, this, [this](bool available) {
+    connect(m_editor->textEdit(), &QTextEdit::copyAvailable, this, [this](bool available) {
         m_hasSelection = available;
         update();
     });
@@ -128,6 +135,7 @@ void LetterActions::connectEditor()
                         &QTextDocument::modificationChanged})
         connect(document, signal, this, &LetterActions::update);
     connect(document, &QTextDocument::contentsChanged, this, &LetterActions::update);
+    connect(m_editor, &LetterEditor::selectionChanged, this, &LetterActions::update);
     m_hasSelection = m_editor->textCursor().hasSelection();
 }
 
@@ -148,9 +156,11 @@ void LetterActions::setLetterCommandsBlocked(bool blocked)
 void LetterActions::update()
 {
     const QTextDocument *document = m_editor->document();
-    const bool writable = !m_blocked && !m_editor->isReadOnly();
-    m_undo->setEnabled(writable && document->isUndoAvailable());
-    m_redo->setEnabled(writable && document->isRedoAvailable());
+    const bool writable = !m_blocked && !m_editor->textEdit()->isReadOnly();
+    m_undo->setEnabled(writable && m_editor->canUndo());
+    m_redo->setEnabled(writable && m_editor->canRedo());
+    m_undo->setToolTip(undoHint(m_undo->isEnabled() ? m_editor->undoKind() : UndoKind::Unnamed));
+    m_redo->setToolTip(redoHint(m_redo->isEnabled() ? m_editor->redoKind() : UndoKind::Unnamed));
     m_cut->setEnabled(writable && m_hasSelection);
     m_copy->setEnabled(!m_blocked && m_hasSelection);
     m_paste->setEnabled(writable && m_editor->canPaste());

@@ -6,7 +6,7 @@
 
 class QAction;
 class QActionGroup;
-class QTextEdit;
+class LetterEditor;
 class QWidget;
 
 // The letter's commands as actions, in four groups: the file commands (the
@@ -14,9 +14,10 @@ class QWidget;
 // and help. The toolbar's buttons show them; the shortcuts work from the
 // whole main window. The edit commands follow the letter editor: undo and
 // redo its document's history, cut and copy its selection, paste the
-// clipboard. An output command is enabled once it has a command and the
-// letter holds text; the formatting panels stay disabled until their windows
-// exist. About is the start-up controller's to connect to its window.
+// clipboard; undo and redo are named by the kind of step they would take
+// back or do again. An output command is enabled once it has a command and
+// the letter holds text. About is the start-up controller's to connect to its
+// window.
 class LetterActions : public QObject
 {
     Q_OBJECT
@@ -24,7 +25,7 @@ class LetterActions : public QObject
 public:
     // The actions act on editor (which already shows the letter's document)
     // and take their shortcuts from window.
-    LetterActions(QTextEdit *editor, QWidget *window);
+    LetterActions(LetterEditor *editor, QWidget *window);
 
     QActionGroup *fileGroup() const { return m_fileGroup; }
     QActionGroup *editGroup() const { return m_editGroup; }
@@ -64,7 +65,7 @@ private:
                        std::initializer_list<const char *> icons);
     void connectEditor();
 
-    QTextEdit *m_editor;
+    LetterEditor *m_editor;
     QWidget *m_window;
     bool m_blocked = false;
     bool m_hasSelection = false;

@@ -3,7 +3,13 @@
 #include "app/application/applicationpaths.h"
 #include "app/application/dialogs.h"
 #include "app/application/lettermodel.h"
+#include "app/editor/fontpanel.h"
+#include "app/editor/lettereditor.h"
+#include "app/editor/letterspelling.h"
+#include "app/editor/ruler.h"
+#include "app/editor/spellchecker.h"
 #include "app/mainwindow/candidaturepanel.h"
+#include "app/mainwindow/slidingpanel.h"
 #include "app/mainwindow/choicelist.h"
 #include "app/mainwindow/inputblocker.h"
 #include "app/mainwindow/letteractions.h"
@@ -19,6 +25,10 @@
 #include "core/text/texthelpers.h"
 
 #include <QCloseEvent>
+#include <QTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsView>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -36,6 +46,8 @@ const QString MainWindow::kCaption =
 const QString MainWindow::kGeneratePrompt = QStringLiteral("Etape 3  -  Générer ma lettre");
 const QString MainWindow::kRegeneratePrompt = QStringLiteral("Regénérer une lettre différente");
 const QString MainWindow::kExampleProfile = QStringLiteral("Profil Exemple");
+const QString MainWindow::kReplaceQuestion =
+    QStringLiteral("La lettre a été modifiée. Voulez-vous la remplacer ?");
 
 namespace {
 
@@ -213,25 +225,58 @@ void MainWindow::buildLetterPanel()
     m_toolBar = new LetterToolBar(m_letterPanel);
     layout->addWidget(m_toolBar);
 
+    // The letter, laid out at its own width and shown at the zoom the
+    // window's width gives.
+    m_letterEditor = new LetterEditor(m_letterPanel);
+    m_letterEditor->setLetterDocument(m_model.document());
+    const QString words = QFileInfo(ApplicationPaths::fichierParametres())
+                              .dir()
+                              .filePath(QStringLiteral("dictionnaire-personnel.txt"));
+    m_letterEditor->setSpelling(new LetterSpelling(m_letterEditor->textEdit(),
+                                                   openFrenchDictionary(), words));
+
+    // Under the toolbar, the font panel and the ruler slide open and shut;
+    // both start shut.
+    m_fontPanel = new FontPanel(m_letterEditor, m_letterPanel);
+    m_fontPanel->setFixedHeight(0);
+    layout->addWidget(m_fontPanel);
+    m_ruler = new Ruler(m_letterEditor, m_letterPanel);
+    m_ruler->setFixedHeight(0);
+    layout->addWidget(m_ruler);
+
     m_progressBar = new QProgressBar(m_letterPanel);
     m_progressBar->setRange(0, 100);
     m_progressBar->setFixedHeight(26);
     m_progressBar->setTextVisible(false);
     m_progressBar->hide();
     layout->addWidget(m_progressBar);
-
-    // The letter is laid out at a fixed width, so that its line breaks are
-    // those of the page whatever the window's width.
-    m_letterEditor = new QTextEdit(m_letterPanel);
-    m_letterEditor->setDocument(m_model.document());
-    m_letterEditor->setFont(QFont(QStringLiteral("Tahoma"), 8));
-    m_letterEditor->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    m_letterEditor->setLineWrapColumnOrWidth(kLetterWidth);
-    m_letterEditor->setFrameShape(QFrame::NoFrame);
     layout->addWidget(m_letterEditor, 1);
 
     m_actions = new LetterActions(m_letterEditor, this);
     m_toolBar->showActions(*m_actions);
+
+    m_fontPanelSlide = new SlidingPanel(m_fontPanel, m_toolBar->fontPanelButton(),
+                                        {8, 30, FontPanel::kOpenHeight, 9}, false, this);
+    m_rulerSlide = new SlidingPanel(m_ruler, m_toolBar->rulerButton(),
+                                    {8, 20, Ruler::kOpenHeight, 9}, false, this);
+    // A closing panel releases its toolbar button; the command follows it.
+    connect(m_toolBar->fontPanelButton(), &QToolButton::toggled, m_actions->fontPanel(),
+            &QAction::setChecked);
+    connect(m_toolBar->rulerButton(), &QToolButton::toggled, m_actions->ruler(),
+            &QAction::setChecked);
+    connect(m_actions->fontPanel(), &QAction::triggered, this, [this](bool open) {
+        toggleLetterPanel(m_fontPanelSlide, m_rulerSlide, open);
+    });
+    connect(m_actions->ruler(), &QAction::triggered, this, [this](bool open) {
+        toggleLetterPanel(m_rulerSlide, m_fontPanelSlide, open);
+    });
+
+    // Moving the mouse over the letter gives it the keyboard, except while
+    // a missing input is being pointed out.
+    connect(m_letterEditor, &LetterEditor::mouseMoved, this, [this] {
+        if (!m_flasher->stopTimer()->isActive())
+            m_letterEditor->focusLetter();
+    });
     connect(m_actions->quit(), &QAction::triggered, this, &MainWindow::quit);
 }
 
@@ -297,7 +342,10 @@ void MainWindow::layOut()
     m_letterPanel->setGeometry(w >= 1112 ? w - 744 : w - letterWidth - 24, 16, letterWidth, h - 64);
     // The editor spans the letter panel inside its border: the letter is
     // shown at the zoom that makes its 518 pixels fill that width.
-    m_zoomPercent = m_letterPanel->contentsRect().width() * 100 / kLetterWidth;
+    if (QLayout *letterLayout = m_letterPanel->layout())
+        letterLayout->activate();
+    m_zoomPercent = m_letterEditor->fittingZoom();
+    m_letterEditor->setZoom(m_zoomPercent);
 
     const int gw = w - letterWidth - 54;
     m_candidaturePanel->move(16, leftTop);
@@ -335,6 +383,10 @@ void MainWindow::showCentred()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_quitting && !mayReplaceLetter()) {
+        event->ignore();
+        return;
+    }
     if (!m_quitting) {
         // The window closes even when the settings file cannot be written:
         // the error box says so first.
@@ -345,8 +397,41 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+bool MainWindow::mayReplaceLetter()
+{
+    // Only hand edits count: a letter just written, or saved, is not asked
+    // about.
+    if (!m_letterEditor->isModified() || m_letterEditor->document()->isEmpty())
+        return true;
+    return m_dialogs.showMessage(kReplaceQuestion, {}, {}, true);
+}
+
+void MainWindow::toggleLetterPanel(SlidingPanel *panel, SlidingPanel *other, bool open)
+{
+    // The font panel and the ruler are never open together.
+    other->startClosing();
+    if (open)
+        panel->startOpening();
+    else
+        panel->startClosing();
+    m_letterEditor->focusLetter();
+}
+
+void MainWindow::updateSpellingWords()
+{
+    LetterSpelling *spelling = m_letterEditor->spelling();
+    if (!spelling)
+        return;
+    const Profile &profile = m_model.profile();
+    const Candidature &request = m_model.request();
+    spelling->setOwnWords({profile.prenom, profile.nom, profile.adresse, profile.ville,
+                           request.societe, request.nomDestinataire, request.nomPrecContact});
+}
+
 void MainWindow::quit()
 {
+    if (!mayReplaceLetter())
+        return;
     // Ends the program without recording the last profile used.
     m_quitting = true;
     QCoreApplication::exit(0);
@@ -472,9 +557,14 @@ void MainWindow::runGeneration()
         m_model.setProfile(profile);
 
         workFolder();
+        if (!mayReplaceLetter())
+            return;
         m_progressBar->setValue(0);
         m_progressBar->show();
-        m_letterEditor->setFocus();
+        // The font panel ends shut when it was not open, the ruler shut.
+        if (!m_actions->fontPanel()->isChecked())
+            toggleLetterPanel(m_fontPanelSlide, m_rulerSlide, false);
+        m_letterEditor->focusLetter();
     }
 
     WindowProgress progress(m_progressBar);
@@ -484,7 +574,7 @@ void MainWindow::runGeneration()
         const LetterBeingWritten writing(this, m_letterEditor, m_actions, m_generateButton);
         // The letter area is drawn once, when the letter is whole, rather
         // than at every step.
-        const UpdatesPaused paused(m_letterEditor->viewport());
+        const UpdatesPaused paused(m_letterEditor->view()->viewport());
         result = m_generator.generer(candidature, profile, *m_letterEditor->document());
     }
     m_generator.setProgress(nullptr);
@@ -498,10 +588,9 @@ void MainWindow::runGeneration()
     case ResultatGeneration::Etat::Reussie: {
         m_model.setRequest(candidature);
         m_model.setSubject(m_generator.objetLettre());
-        QTextCursor start(m_letterEditor->document());
-        start.movePosition(QTextCursor::Start);
-        m_letterEditor->setTextCursor(start);
-        m_letterEditor->ensureCursorVisible();
+        m_letterEditor->setModified(false);
+        updateSpellingWords();
+        m_letterEditor->select(0, 0);
         setStepThreePrompt(kRegeneratePrompt);
         break;
     }

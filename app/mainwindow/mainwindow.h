@@ -5,6 +5,10 @@
 #include <QWidget>
 
 class CandidaturePanel;
+class FontPanel;
+class LetterEditor;
+class Ruler;
+class SlidingPanel;
 class Dialogs;
 class LabelFlasher;
 class LetterActions;
@@ -15,7 +19,6 @@ class QFrame;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTextEdit;
 
 // The main window: steps 1 and 2 on the left (the profile and the letter
 // request), step 3 under them (the generate button), and the letter on the
@@ -77,7 +80,15 @@ public:
     CandidaturePanel *candidaturePanel() const { return m_candidaturePanel; }
     LetterToolBar *toolBar() const { return m_toolBar; }
     LetterActions *letterActions() const { return m_actions; }
-    QTextEdit *letterEditor() const { return m_letterEditor; }
+    LetterEditor *letterEditor() const { return m_letterEditor; }
+    FontPanel *fontPanel() const { return m_fontPanel; }
+    Ruler *ruler() const { return m_ruler; }
+    SlidingPanel *fontPanelSlide() const { return m_fontPanelSlide; }
+    SlidingPanel *rulerSlide() const { return m_rulerSlide; }
+
+    // The question asked before hand edits of the letter are replaced or
+    // lost.
+    static const QString kReplaceQuestion;
     QProgressBar *progressBar() const { return m_progressBar; }
     QFrame *introPanel() const { return m_introPanel; }
     QFrame *stepThreePanel() const { return m_stepThreePanel; }
@@ -87,8 +98,8 @@ public:
     LabelFlasher &flasher() const { return *m_flasher; }
     LetterGenerator &generator() { return m_generator; }
 
-    // The letter's display zoom in per cent: the letter area's width for a
-    // letter 518 pixels wide at 100 %.
+    // The letter's display zoom in per cent: the zoom at which the letter,
+    // 518 pixels wide at 100 %, fills the letter area's width.
     int zoomPercent() const { return m_zoomPercent; }
 
     // The left edge that centres the window on the desktop's work area.
@@ -116,6 +127,13 @@ private:
     QSize frameExtra() const;
 
     void quit();
+    // The font panel's or the ruler's toolbar command: opens or closes that
+    // panel, and always closes the other one.
+    void toggleLetterPanel(SlidingPanel *panel, SlidingPanel *other, bool open);
+    // True when the letter may be replaced: it holds no hand edit, or the
+    // user agreed to lose it.
+    bool mayReplaceLetter();
+    void updateSpellingWords();
     void runGeneration();
     void setStepThreePrompt(const QString &caption);
     void setStepThreeBold();
@@ -136,7 +154,11 @@ private:
     QFrame *m_letterPanel = nullptr;
     LetterToolBar *m_toolBar = nullptr;
     QProgressBar *m_progressBar = nullptr;
-    QTextEdit *m_letterEditor = nullptr;
+    LetterEditor *m_letterEditor = nullptr;
+    FontPanel *m_fontPanel = nullptr;
+    Ruler *m_ruler = nullptr;
+    SlidingPanel *m_fontPanelSlide = nullptr;
+    SlidingPanel *m_rulerSlide = nullptr;
     LetterActions *m_actions = nullptr;
 
     int m_zoomPercent = 100;

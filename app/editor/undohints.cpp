@@ -1,6 +1,4 @@
-#include "app/editor/editactions.h"
-
-#include <QAction>
+#include "app/editor/undohints.h"
 
 QString undoHint(UndoKind kind)
 {
@@ -26,25 +24,4 @@ QString redoHint(UndoKind kind)
     case UndoKind::Unnamed: break;
     }
     return QStringLiteral("Rétablir");
-}
-
-void updateEditActions(const LetterEditor &editor, const EditActions &actions)
-{
-    const bool selected = editor.hasSelection();
-    if (actions.cut)
-        actions.cut->setEnabled(selected);
-    if (actions.copy)
-        actions.copy->setEnabled(selected);
-    if (actions.undo) {
-        const bool can = editor.canUndo();
-        actions.undo->setEnabled(can);
-        actions.undo->setToolTip(undoHint(can ? editor.undoKind() : UndoKind::Unnamed));
-    }
-    if (actions.redo) {
-        const bool can = editor.canRedo();
-        actions.redo->setEnabled(can);
-        actions.redo->setToolTip(redoHint(can ? editor.redoKind() : UndoKind::Unnamed));
-    }
-    if (actions.paste)
-        actions.paste->setEnabled(editor.canPaste());
 }
