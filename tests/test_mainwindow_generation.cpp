@@ -231,7 +231,7 @@ TEST_F(GenerationTest, AnOfferReferenceMakesTheSubject)
 TEST_F(GenerationTest, KeysPressedWhileALetterIsWrittenReachNeitherTheLetterNorTheSteps)
 {
     fillRequest();
-    QTextEdit *letter = window->letterEditor();
+    QTextEdit *letter = window->letterEditor()->textEdit();
     bool typed = false;
     bool readOnlyMeanwhile = false;
     bool undoMeanwhile = true;

@@ -571,7 +571,7 @@ void MainWindow::runGeneration()
     m_generator.setProgress(&progress);
     ResultatGeneration result;
     {
-        const LetterBeingWritten writing(this, m_letterEditor, m_actions, m_generateButton);
+        const LetterBeingWritten writing(this, m_letterEditor->textEdit(), m_actions, m_generateButton);
         // The letter area is drawn once, when the letter is whole, rather
         // than at every step.
         const UpdatesPaused paused(m_letterEditor->view()->viewport());
