@@ -499,7 +499,7 @@ TEST_F(ProfileEditorTest, SampleValuesAreFilledInAndSavedWithTheWindowOpen)
     EXPECT_EQ(store.listerProfiles().noms, QStringList{QStringLiteral("Profil Exemple")});
 }
 
-TEST_F(ProfileEditorTest, CancelAndTitleBarCloseWriteNothingAndSayClosed)
+TEST_F(ProfileEditorTest, CancelTitleBarCloseAndEscapeWriteNothingAndSayClosed)
 {
     QSignalSpy closed(&editor, &ProfileEditor::closed);
     typeProfile(QStringLiteral("Jamais"));
@@ -509,8 +509,110 @@ TEST_F(ProfileEditorTest, CancelAndTitleBarCloseWriteNothingAndSayClosed)
     editor.show();
     editor.close();
     EXPECT_EQ(closed.count(), 2);
+    // Escape in a field leaves the window as the cancel button does.
+    editor.show();
+    QTest::keyClick(editor.villeEdit(), Qt::Key_Escape);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(closed.count(), 3);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// Saving under the name of another stored profile asks first; No keeps the
+// stored profile and the fields, Yes replaces the profile. The name is
+// compared in any letter case, as the settings file reads section names.
+TEST_F(ProfileEditorTest, ReplacingAnotherProfileAsksFirst)
+{
+    Profile helene = testsupport::fullProfile();
+    helene.prenom = q("Hélène");
+    helene.profileName = QStringLiteral("Alice");
+    store.sauvegarderProfile(helene);
+
+    for (const char *typed : {"Alice", "alice"}) {
+        SCOPED_TRACE(typed);
+        dialogs.messages.clear();
+        editor.show();
+        editor.clearForNewProfile();
+        typeProfile(QLatin1String(typed));
+        dialogs.answers = {false};
+        clickSave();
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].question);
+        EXPECT_EQ(dialogs.messages[0].lines,
+                  (QStringList{q("Un profil nommé « %1 » existe déjà.").arg(QLatin1String(typed)),
+                               q("Voulez-vous le remplacer ?"), QString()}));
+        EXPECT_EQ(stored(QStringLiteral("Alice"), "EdPrenom"), q("Hélène"));
+        EXPECT_EQ(editor.prenomEdit()->text(), q("Zoé"));
+        EXPECT_EQ(editor.profileNameEdit()->text(), QLatin1String(typed));
+        EXPECT_TRUE(editor.isVisible());
+    }
+
+    dialogs.messages.clear();
+    dialogs.answers = {true};
+    clickSave();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(stored(QStringLiteral("Alice"), "EdPrenom"), q("Zoé"));
+    EXPECT_EQ(store.listerProfiles().noms.size(), 1);
+    EXPECT_FALSE(editor.isVisible());
+
+    // Saving the profile the window was opened on asks nothing.
+    Profile loaded;
+    store.chargerProfile(QStringLiteral("Alice"), loaded);
+    editor.show();
+    editor.edit(loaded);
+    editor.villeEdit()->setText(QStringLiteral("Lille"));
+    clickSave();
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(stored(QStringLiteral("Alice"), "EdVille"), QStringLiteral("Lille"));
+}
+
+// The sample values say "sauvegardez ce profil" only once they are written.
+TEST_F(ProfileEditorTest, SampleValuesNotWrittenShowNoSuccessMessage)
+{
+    // Declined: another "Profil Exemple" is stored.
+    Profile other = profilExemple();
+    other.prenom = QStringLiteral("Autre");
+    store.sauvegarderProfile(other);
+    dialogs.answers = {false};
+    QTest::mouseClick(editor.sampleButton(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].question);
+    EXPECT_EQ(stored(QStringLiteral("Profil Exemple"), "EdPrenom"), QStringLiteral("Autre"));
+
+    // Refused: the settings folder is a file.
+    testsupport::writeFile(folder.path() + QStringLiteral("blocked"), "x");
+    ProfileStore blocked(folder.path() + QStringLiteral("blocked/PlumoVita.ini"));
+    FakeDialogs refusedDialogs;
+    ProfileEditor window(blocked, refusedDialogs);
+    window.show();
+    QTest::mouseClick(window.sampleButton(), Qt::LeftButton);
+    EXPECT_EQ(refusedDialogs.errors.size(), 1);
+    EXPECT_TRUE(refusedDialogs.messages.isEmpty());
+}
+
+// Tab follows the reading order: the name, the personal panel, the
+// experience panel, then the buttons.
+TEST_F(ProfileEditorTest, TabFollowsTheReadingOrder)
+{
+    QList<QWidget *> expected = {editor.profileNameEdit(), editor.titreList(),
+                                 editor.prenomEdit(),      editor.nomEdit(),
+                                 editor.adresseEdit(),     editor.codePostalEdit(),
+                                 editor.villeEdit(),       editor.telephoneEdit(),
+                                 editor.mailEdit(),        editor.statutList(),
+                                 editor.moisList(),        editor.anneeList(),
+                                 editor.typeMissionList(), editor.profilActuelEdit()};
+    for (FreeTextEdit *memo : editor.experienceEdits())
+        expected << memo;
+    expected << editor.saveButton() << editor.cancelButton() << editor.sampleButton();
+
+    QList<QWidget *> visited;
+    for (QWidget *w = expected.first(); visited.size() < expected.size();) {
+        visited << w;
+        w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(&editor))
+            w = w->nextInFocusChain();
+    }
+    EXPECT_EQ(visited, expected);
 }
 
 TEST_F(ProfileEditorTest, NewProfileEmptiesTheTextsAndKeepsTheLists)

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -313,12 +314,14 @@ void ProfileEditor::buildExperiencePanel()
 
 void ProfileEditor::orderTabs()
 {
+    // The reading order of a form: the name, the personal panel, the
+    // experience panel, then the buttons that act on the whole.
     const QList<QWidget *> order = {
-        m_profileName, m_save,         m_cancel,       m_sample,        m_titre,
-        m_prenom,      m_nom,          m_adresse,      m_codePostal,    m_ville,
-        m_telephone,   m_mail,         m_statut,       m_mois,          m_annee,
-        m_typeMission, m_profilActuel, m_formation1,   m_formation2,    m_precMissions1,
-        m_precMissions2, m_precMissions3, m_actMissions1, m_actMissions2,
+        m_profileName, m_titre,         m_prenom,        m_nom,          m_adresse,
+        m_codePostal,  m_ville,         m_telephone,     m_mail,         m_statut,
+        m_mois,        m_annee,         m_typeMission,   m_profilActuel, m_formation1,
+        m_formation2,  m_precMissions1, m_precMissions2, m_precMissions3, m_actMissions1,
+        m_actMissions2, m_save,         m_cancel,        m_sample,
     };
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -358,6 +361,7 @@ void ProfileEditor::edit(const Profile &profile)
     m_formation2->setText(profile.formation2);
     m_actMissions2->setText(profile.actMissions2);
     m_profileName->setText(profile.profileName);
+    m_editedName = profile.profileName;
 }
 
 Profile ProfileEditor::profile() const
@@ -392,6 +396,7 @@ void ProfileEditor::clearForNewProfile()
     for (QLineEdit *edit : {m_profileName, m_prenom, m_nom, m_adresse, m_codePostal, m_ville,
                             m_telephone, m_mail})
         edit->clear();
+    m_editedName.clear();
     m_profilActuel->clear();
     for (FreeTextEdit *memo : experienceEdits())
         memo->clear();
@@ -453,12 +458,31 @@ bool ProfileEditor::save(bool closeAfter)
 
     // A refused write stops here: the error is shown and the window stays.
     const Profile written = profile();
+    if (!mayWriteUnder(written.profileName))
+        return false;
     if (!m_dialogs.guard(this, [&] { m_store.sauvegarderProfile(written); }))
         return false;
+    m_editedName = written.profileName;
     emit saved(written);
     if (closeAfter)
         close();
     return true;
+}
+
+bool ProfileEditor::mayWriteUnder(const QString &name)
+{
+    // Section names are compared in any letter case, as the settings file
+    // reads them: "alice" would replace "Alice".
+    if (name.compare(m_editedName, Qt::CaseInsensitive) == 0)
+        return true;
+    bool taken = false;
+    if (!m_dialogs.guard(this, [&] { taken = m_store.existe(name); }))
+        return false;
+    if (!taken)
+        return true;
+    return m_dialogs.showMessage(
+        QStringLiteral("Un profil nommé « %1 » existe déjà.").arg(name),
+        QStringLiteral("Voulez-vous le remplacer ?"), QString(), true);
 }
 
 void ProfileEditor::fillWithSample()
@@ -483,7 +507,9 @@ void ProfileEditor::fillWithSample()
     m_actMissions2->clear();
     m_profileName->setText(sample.profileName);
 
-    save(false);
+    // A refused or declined save has said why; the next steps would mislead.
+    if (!save(false))
+        return;
     m_dialogs.showMessage(
         QStringLiteral("Les champs ont été remplis avec des données d'exemple."),
         QStringLiteral("Pour générer une lettre de motivation, sauvegardez ce profil"),
@@ -497,6 +523,17 @@ void ProfileEditor::showEvent(QShowEvent *event)
     if (parentWidget() && !parentWidget()->isEnabled())
         setEnabled(true);
     QWidget::showEvent(event);
+}
+
+void ProfileEditor::keyPressEvent(QKeyEvent *event)
+{
+    // Escape leaves the window as its cancel button does. An open list or a
+    // field that uses the key has taken it before it reaches the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_cancel->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ProfileEditor::closeEvent(QCloseEvent *event)

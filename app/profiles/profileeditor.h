@@ -46,12 +46,13 @@ public:
     // month after today.
     void clearForNewProfile();
 
-    // The save: checks, writes, and closes the window when asked to. Returns
-    // true when the profile was written.
+    // The save: checks, asks before replacing another stored profile of the
+    // same name, writes, and closes the window when asked to. Returns true
+    // when the profile was written.
     bool save(bool closeAfter = true);
 
     // Fills in the sample values, saves them as "Profil Exemple" (the window
-    // stays open) and says what to do next.
+    // stays open) and, once they are written, says what to do next.
     void fillWithSample();
 
     // The day the "month after today" of a new profile counts from; today
@@ -104,6 +105,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildTopStrip();
@@ -114,6 +116,9 @@ private:
     // True when edit is empty, after pointing out its label: flash, message
     // quoting the caption, focus into the field.
     bool warnIfEmpty(QWidget *field, QLabel *label);
+    // False when the name belongs to another stored profile and the user
+    // answered No to replacing it.
+    bool mayWriteUnder(const QString &name);
     void pointOut(QLabel *label, QWidget *focus, const QString &line1,
                   const QString &line2 = QString());
 
@@ -121,6 +126,9 @@ private:
     Dialogs &m_dialogs;
     LabelFlasher *m_flasher;
     QDate m_today;
+    // The name of the stored profile the fields were loaded from; empty for
+    // a new profile. Saving under another stored name asks first.
+    QString m_editedName;
 
     QToolButton *m_sample = nullptr;
     QToolButton *m_save = nullptr;
