@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -149,9 +150,24 @@ TEST_F(ProfilesTest, CreatesModifiesRenamesAndDeletesProfiles)
     EXPECT_EQ(readSetting(QStringLiteral("General"), QStringLiteral("DernierProfile")), QStringLiteral("Bruno 2"));
     EXPECT_EQ(panel()->profileList()->currentText(), QStringLiteral("Bruno 2"));
 
-    // Delete, without a question: nothing is selected afterwards since the
-    // last profile used is gone.
+    // Delete asks first: No keeps the profile.
+    dialogs.answers = {false};
     panel()->deleteProfileButton()->click();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].question);
+    EXPECT_EQ(dialogs.messages[0].lines,
+              (QStringList{QStringLiteral("Supprimer le profil « Bruno 2 » ?"), QString(), QString()}));
+    EXPECT_EQ(profileSections(), (QStringList{QStringLiteral("Profile_Alice"), QStringLiteral("Profile_Bruno"),
+                                              QStringLiteral("Profile_Bruno 2")}));
+    EXPECT_EQ(panel()->profileList()->currentText(), QStringLiteral("Bruno 2"));
+
+    // Yes deletes it: nothing is selected afterwards since the last profile
+    // used is gone.
+    dialogs.messages.clear();
+    dialogs.answers = {true};
+    panel()->deleteProfileButton()->click();
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    dialogs.messages.clear();
     EXPECT_EQ(profileSections(), (QStringList{QStringLiteral("Profile_Alice"), QStringLiteral("Profile_Bruno")}));
     EXPECT_EQ(readSetting(QStringLiteral("General"), QStringLiteral("DernierProfile")), QStringLiteral("Bruno 2"));
     EXPECT_EQ(listedProfiles(), (QStringList{QStringLiteral("Alice"), QStringLiteral("Bruno")}));
@@ -187,6 +203,103 @@ TEST_F(ProfilesTest, RecordsTheLastProfileOnCloseButNotOnQuit)
     panel()->profileList()->setCurrentIndex(0);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(readSetting(QStringLiteral("General"), QStringLiteral("DernierProfile")), QStringLiteral("Alice"));
+}
+
+// The window manager's close box or Alt+F4 while another window of the
+// program is open: the main window stays, nothing is recorded, until that
+// window is closed.
+TEST_F(ProfilesTest, CloseIsRefusedWhileAnotherWindowIsOpen)
+{
+    saveProfile(profileNamed(QStringLiteral("Alice")));
+    saveProfile(profileNamed(QStringLiteral("Bruno")));
+    createWindow();
+    tick(startup->startupTimer());
+    panel()->profileList()->setCurrentIndex(0);
+    ProfileEditor &editor = startup->profileEditor();
+
+    panel()->modifyProfileButton()->click();
+    ASSERT_TRUE(editor.isVisible());
+    editor.villeEdit()->setText(QStringLiteral("Nantes"));
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.villeEdit()->text(), QStringLiteral("Nantes"));
+    EXPECT_EQ(readSetting(QStringLiteral("General"), QStringLiteral("DernierProfile")),
+              QStringLiteral("Bruno"));
+
+    // Any other window of the program (a message, the About window) holds
+    // the close too.
+    editor.cancelButton()->click();
+    QWidget other;
+    other.setWindowFlag(Qt::Dialog);
+    other.show();
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    other.close();
+
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(readSetting(QStringLiteral("General"), QStringLiteral("DernierProfile")),
+              QStringLiteral("Alice"));
+}
+
+// Enter presses the focused button as Space does.
+TEST_F(ProfilesTest, EnterPressesTheFocusedButton)
+{
+    saveProfile(profileNamed(QStringLiteral("Alice")));
+    createWindow();
+    tick(startup->startupTimer());
+
+    struct Case
+    {
+        QAbstractButton *button;
+        Qt::Key key;
+    };
+    dialogs.answers = {false, false};
+    const Case cases[] = {
+        {panel()->deleteProfileButton(), Qt::Key_Return},
+        {panel()->deleteProfileButton(), Qt::Key_Enter},
+    };
+    for (const Case &c : cases) {
+        c.button->setFocus();
+        ASSERT_EQ(window->focusWidget(), c.button);
+        QTest::keyClick(c.button, c.key);
+    }
+    EXPECT_EQ(dialogs.messages.size(), 2) << "the delete question, once per key";
+    EXPECT_EQ(profileSections(), QStringList{QStringLiteral("Profile_Alice")});
+
+    // The generate button: the missing type is pointed out.
+    dialogs.messages.clear();
+    window->generateButton()->setFocus();
+    QTest::keyClick(window->generateButton(), Qt::Key_Return);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+
+    // The new-profile button opens the editor.
+    panel()->newProfileButton()->setFocus();
+    QTest::keyClick(panel()->newProfileButton(), Qt::Key_Return);
+    EXPECT_TRUE(startup->profileEditor().isVisible());
+}
+
+// Tab follows the reading order of the window.
+TEST_F(ProfilesTest, TabFollowsTheReadingOrder)
+{
+    saveProfile(profileNamed(QStringLiteral("Alice")));
+    createWindow();
+    tick(startup->startupTimer());
+    CandidaturePanel *p = panel();
+    const QList<QWidget *> expected = {
+        p->profileList(),  p->newProfileButton(), p->modifyProfileButton(), p->deleteProfileButton(),
+        p->typeList(),     p->sectorList(),       p->experience1List(),     p->experience2List(),
+        p->companyEdit(),  p->sizeList(),         p->titleList(),           p->recipientEdit(),
+        p->contactList(),  p->serviceEdit(),      window->generateButton(),
+    };
+    QList<QWidget *> visited;
+    for (QWidget *w = expected.first(); visited.size() < expected.size();) {
+        visited << w;
+        w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(window))
+            w = w->nextInFocusChain();
+    }
+    EXPECT_EQ(visited, expected);
 }
 
 TEST_F(ProfilesTest, PreFillsTheWindowForTheSampleProfile)

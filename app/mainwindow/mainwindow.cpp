@@ -14,6 +14,7 @@
 #include "app/mainwindow/inputblocker.h"
 #include "app/mainwindow/letteractions.h"
 #include "app/mainwindow/lettertoolbar.h"
+#include "app/mainwindow/slidingpanel.h"
 #include "app/mainwindow/themeicon.h"
 #include "app/widgets/labelflasher.h"
 #include "app/widgets/styles.h"
@@ -24,11 +25,14 @@
 #include "core/profiles/profilestore.h"
 #include "core/text/texthelpers.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -153,6 +157,7 @@ MainWindow::MainWindow(LetterModel &model, ProfileStore &store, Dialogs &dialogs
     buildStepThreePanel();
     buildLetterPanel();
     connectProfileControls();
+    orderTabs();
 
     // The step-3 prompt rests bold whatever label flashes.
     connect(m_flasher, &LabelFlasher::blinked, this, &MainWindow::setStepThreeBold);
@@ -295,6 +300,26 @@ void MainWindow::connectProfileControls()
             [this] { setStepThreePrompt(kGeneratePrompt); });
 }
 
+void MainWindow::orderTabs()
+{
+    // The reading order: step 1 (the list, then its buttons), step 2 from top
+    // to bottom with each sliding panel's fields after the control that
+    // opens it, then the generate button. Hidden controls are skipped.
+    CandidaturePanel *p = m_candidaturePanel;
+    const QList<QWidget *> order = {
+        p->profileList(),        p->newProfileButton(),     p->modifyProfileButton(),
+        p->deleteProfileButton(), p->typeList(),            p->offerButton(),
+        p->offerReferenceEdit(), p->offerPublishedOnEdit(), p->offerTitleEdit(),
+        p->offerValidateButton(), p->sectorList(),          p->experience1List(),
+        p->experience2List(),    p->companyEdit(),          p->sizeList(),
+        p->titleList(),          p->recipientEdit(),        p->contactList(),
+        p->contactButton(),      p->contactNameEdit(),      p->contactValidateButton(),
+        p->serviceEdit(),        m_generateButton,
+    };
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 QSize MainWindow::frameExtra() const
 {
     return frameGeometry().size() - geometry().size();
@@ -381,8 +406,43 @@ void MainWindow::showCentred()
     move(centredLeft(), y());
 }
 
+bool MainWindow::secondaryWindowOpen() const
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows) {
+        if (window == this || !window->isVisible())
+            continue;
+        // Menus, lists' drop-downs and hints are not windows the user works in.
+        const Qt::WindowType type = window->windowType();
+        if (type == Qt::Window || type == Qt::Dialog)
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the focused button as Space does: outside a dialog a
+    // button leaves the key to its window.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+    if (enter && button && button->isEnabled() && button->isVisible()
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The window manager's close box and Alt+F4 reach this window even while
+    // the profile editor or a message is open: closing now would end the
+    // program and lose what that window holds.
+    if (!m_quitting && secondaryWindowOpen()) {
+        event->ignore();
+        return;
+    }
     if (!m_quitting && !mayReplaceLetter()) {
         event->ignore();
         return;
@@ -499,7 +559,11 @@ void MainWindow::modifyProfile()
 
 void MainWindow::deleteProfile()
 {
-    m_store.supprimerProfile(m_candidaturePanel->profileList()->currentText());
+    const QString name = m_candidaturePanel->profileList()->currentText();
+    if (!m_dialogs.showMessage(QStringLiteral("Supprimer le profil « %1 » ?").arg(name),
+                               QString(), QString(), true))
+        return;
+    m_store.supprimerProfile(name);
     listProfiles();
     chooseProfile();
 }

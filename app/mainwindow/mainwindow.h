@@ -57,6 +57,7 @@ public:
     void chooseProfile();
     void newProfile();
     void modifyProfile();
+    // Asks first; deletes the selected profile only on Yes.
     void deleteProfile();
     // Refills the selector from the settings file and selects the last
     // profile used, without running the selection handler.
@@ -115,12 +116,17 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildIntroPanel();
     void buildStepThreePanel();
     void buildLetterPanel();
     void connectProfileControls();
+    void orderTabs();
+    // A window of the program other than this one is open (the profile
+    // editor, a message, a dialog): closing this one must wait for it.
+    bool secondaryWindowOpen() const;
 
     // Places the blocks for the current outer size.
     void layOut();
