@@ -9,9 +9,12 @@
 #include "app/mainwindow/lettertoolbar.h"
 #include "mainwindowfixture.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QGraphicsView>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -213,39 +216,104 @@ TEST_F(LayoutTest, PlacesTheToolbarButtonsWithTheirHints)
     EXPECT_TRUE(window->toolBar()->rulerButton()->isCheckable());
 }
 
+// At 800 x 569 the letter panel is narrower than the toolbar: every button
+// still lies whole inside it, none over another, About and Quit against the
+// right edge; at full width the buttons keep their places.
+TEST_F(LayoutTest, EveryToolbarButtonCanBeReachedAt800By569)
+{
+    for (const QSize size : {QSize(800, 569), QSize(912, 592)}) {
+        SCOPED_TRACE(size.width());
+        resizeTo(size);
+        LetterToolBar *bar = window->toolBar();
+        const QRect inside = window->letterPanel()->contentsRect();
+        const QList<QToolButton *> buttons = bar->buttons();
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            const QRect place(bar->mapTo(window->letterPanel(), buttons[i]->pos()),
+                              buttons[i]->size());
+            EXPECT_TRUE(inside.contains(place)) << buttons[i]->toolTip().toStdString();
+            EXPECT_GE(buttons[i]->width(), 24) << "room for its 22-pixel picture";
+            if (i > 0)
+                EXPECT_GE(buttons[i]->x(), buttons[i - 1]->geometry().right() + 1);
+        }
+        if (size.width() == 800) {
+            EXPECT_EQ(bar->quitButton()->geometry().right(), bar->contentsRect().right());
+            EXPECT_EQ(bar->aboutButton()->geometry().right() + 1, bar->quitButton()->x());
+        } else {
+            EXPECT_EQ(bar->aboutButton()->x(), 440);
+            EXPECT_EQ(bar->quitButton()->x(), 472);
+        }
+    }
+}
+
+// The lists as the program draws them (Fusion): the open drop-down shows its
+// widest item whole, margins and scroll bar included, up to the screen's
+// work area, where a longer item loses its end; at most 8 rows show.
 TEST_F(LayoutTest, WidensOnlyTheExperienceAndContactDropDowns)
 {
     resizeTo({912, 592});
     CandidaturePanel *panel = window->candidaturePanel();
-    const QString longText(120, u'm');
-    panel->setExperiences({QStringLiteral("court"), longText}, true);
+    const QString middle = QStringLiteral("Mission dans son service/entreprise, un peu plus longue");
+    panel->setExperiences({QStringLiteral("court"), middle}, true);
+    const int workArea = window->screen()->availableGeometry().width();
 
     ChoiceList *experiences = panel->experience1List();
-    const int expected = experiences->fontMetrics().horizontalAdvance(longText) + 8;
-    ASSERT_GT(expected, experiences->width());
-    EXPECT_EQ(experiences->adjustedDropDownWidth(), expected);
+    ASSERT_GT(experiences->fontMetrics().horizontalAdvance(middle), experiences->width());
     experiences->showPopup();
-    EXPECT_EQ(experiences->lastDropDownWidth(), expected);
+    QAbstractItemView *view = experiences->view();
+    EXPECT_GT(experiences->lastDropDownWidth(), experiences->width());
+    EXPECT_GE(view->viewport()->width(), view->sizeHintForColumn(0)) << "the item is whole";
+    EXPECT_EQ(view->textElideMode(), Qt::ElideRight);
+    experiences->hidePopup();
+
+    // Longer than the screen: as wide as the work area.
+    panel->setExperiences({QStringLiteral("court"), QString(300, u'm')}, true);
+    experiences->showPopup();
+    EXPECT_EQ(experiences->lastDropDownWidth(), workArea);
     experiences->hidePopup();
 
     // With short texts only, the drop-down opens at the list's width.
     panel->setExperiences({QStringLiteral("court")}, true);
-    EXPECT_EQ(experiences->adjustedDropDownWidth(), experiences->width());
+    experiences->showPopup();
+    EXPECT_EQ(experiences->lastDropDownWidth(), experiences->width());
+    experiences->hidePopup();
 
-    // More items than rows shown: the scroll bar is allowed for.
     ChoiceList *sectors = panel->sectorList();
     EXPECT_FALSE(sectors->widensDropDown());
     EXPECT_TRUE(panel->contactList()->widensDropDown());
     EXPECT_TRUE(panel->experience2List()->widensDropDown());
     sectors->showPopup();
     EXPECT_EQ(sectors->lastDropDownWidth(), sectors->width());
+    // A long list shows its rows under a scroll bar, not the whole screen.
+    ASSERT_GT(sectors->count(), ChoiceList::kVisibleRows);
+    EXPECT_TRUE(sectors->view()->verticalScrollBar()->isVisible());
+    EXPECT_LE(sectors->view()->window()->height(),
+              (ChoiceList::kVisibleRows + 1) * sectors->view()->sizeHintForRow(0) + 16);
     sectors->hidePopup();
+
+    // More items than rows shown: the scroll bar is allowed for.
     sectors->setWidensDropDown(true);
-    int widest = 0;
-    for (int i = 0; i < sectors->count(); ++i)
-        widest = qMax(widest, sectors->fontMetrics().horizontalAdvance(sectors->itemText(i)));
-    EXPECT_EQ(sectors->adjustedDropDownWidth(),
-              qMax(sectors->width(), widest + 8 + sectors->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    sectors->showPopup();
+    EXPECT_GE(sectors->view()->viewport()->width(), sectors->view()->sizeHintForColumn(0));
+    sectors->hidePopup();
+}
+
+// Closed, the title list shows each of its short items whole.
+TEST_F(LayoutTest, ClosedListsShowShortItemsWhole)
+{
+    for (const QSize size : {QSize(800, 569), QSize(912, 592)}) {
+        resizeTo(size);
+        ChoiceList *titles = window->candidaturePanel()->titleList();
+        QStyleOptionComboBox option;
+        option.initFrom(titles);
+        const QRect arrow = titles->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxArrow, titles);
+        const int frame = titles->style()->pixelMetric(QStyle::PM_ComboBoxFrameWidth, &option, titles);
+        for (int i = 0; i < titles->count(); ++i) {
+            EXPECT_LE(titles->fontMetrics().horizontalAdvance(titles->itemText(i)),
+                      arrow.left() - frame)
+                << titles->itemText(i).toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -26,7 +26,9 @@ constexpr int kHintDelay = 1;        // ms before a hint shows
 constexpr int kHintDuration = 10000; // ms a hint stays
 const QColor kHintColour(160, 216, 255);
 
-// Fusion, with hints that show at once.
+// Fusion, with hints that show at once and drop-down lists that open as
+// lists: Fusion opens a pick-only list as a menu, which ignores the number of
+// rows a list shows and can cover the whole height of the screen.
 class PlumoStyle : public QProxyStyle
 {
 public:
@@ -37,6 +39,8 @@ public:
     {
         if (hint == SH_ToolTip_WakeUpDelay)
             return kHintDelay;
+        if (hint == SH_ComboBox_Popup)
+            return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };

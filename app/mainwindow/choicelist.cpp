@@ -1,6 +1,7 @@
 #include "app/mainwindow/choicelist.h"
 
 #include <QAbstractItemView>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -10,32 +11,34 @@ ChoiceList::ChoiceList(QWidget *parent)
 {
     setEditable(false);
     setMaxVisibleItems(kVisibleRows);
+    // An item wider than the screen loses its end, never its middle.
+    view()->setTextElideMode(Qt::ElideRight);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(1);
 }
 
-int ChoiceList::adjustedDropDownWidth() const
-{
-    int w = width();
-    const QFontMetrics metrics(font());
-    const int scrollBar = count() > maxVisibleItems()
-                              ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)
-                              : 0;
-    for (int i = 0; i < count(); ++i)
-        w = qMax(w, metrics.horizontalAdvance(itemText(i)) + 8 + scrollBar);
-    return w;
-}
-
 void ChoiceList::showPopup()
 {
-    const int w = m_widensDropDown ? adjustedDropDownWidth() : width();
     QComboBox::showPopup();
-    // The drop-down opens exactly at w: never narrower than the box, and a
-    // list that does not widen keeps the box's width whatever its texts.
-    if (QWidget *popup = view()->window(); popup != window()) {
-        popup->setFixedWidth(w);
-        m_lastDropDownWidth = popup->width();
+    QWidget *popup = view()->window();
+    if (popup == window())
+        return;
+    int w = width();
+    const QRect workArea = screen() ? screen()->availableGeometry() : QRect();
+    if (m_widensDropDown) {
+        // The frames, the item margins of the style and the scroll bar, as
+        // the open drop-down has them, around the widest item.
+        const int chrome = popup->width() - view()->viewport()->width();
+        w = qMax(w, view()->sizeHintForColumn(0) + chrome);
+        if (workArea.isValid())
+            w = qMin(w, workArea.width());
     }
+    // Never narrower than the box, and a list that does not widen keeps the
+    // box's width whatever its texts.
+    popup->setFixedWidth(w);
+    if (workArea.isValid() && popup->geometry().right() > workArea.right())
+        popup->move(workArea.right() + 1 - w, popup->y());
+    m_lastDropDownWidth = popup->width();
 }
 
 void ChoiceList::paintEvent(QPaintEvent *)
@@ -49,8 +52,17 @@ void ChoiceList::paintEvent(QPaintEvent *)
     option.currentText.clear();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
 
-    const QRect field =
+    QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // A short text that the style's padding would cut ("Mme.") takes the
+    // room up to the frame and the arrow before it is cut.
+    if (fontMetrics().horizontalAdvance(text) > field.width()) {
+        const QRect arrow =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+        const int frame = style()->pixelMetric(QStyle::PM_ComboBoxFrameWidth, &option, this);
+        field.setLeft(option.rect.left() + frame);
+        field.setRight(arrow.left() - 1);
+    }
     const QString shown = fontMetrics().elidedText(text, Qt::ElideRight, field.width());
     painter.drawItemText(field, Qt::AlignCenter, palette(), isEnabled(), shown,
                          QPalette::Text);

@@ -4,7 +4,9 @@
 
 // A pick-only drop-down list whose closed box shows the chosen text centred.
 // A list that widens its drop-down (AdjustDropDownWidth) opens it as wide as
-// its longest item needs; the others open at the box's width.
+// its longest item needs with the style's margins, frames and scroll bar, up
+// to the screen's work area; the others open at the box's width. The
+// drop-down shows at most kVisibleRows rows, with a scroll bar beyond.
 class ChoiceList : public QComboBox
 {
     Q_OBJECT
@@ -17,11 +19,6 @@ public:
 
     void setWidensDropDown(bool widens) { m_widensDropDown = widens; }
     bool widensDropDown() const { return m_widensDropDown; }
-
-    // The width the drop-down part opens at when it widens: the box's width,
-    // or each item's text width + 8 (+ a scroll bar when the list holds more
-    // items than it shows at once), whichever is largest.
-    int adjustedDropDownWidth() const;
 
     // The width the drop-down part opened at, the last time it opened.
     int lastDropDownWidth() const { return m_lastDropDownWidth; }

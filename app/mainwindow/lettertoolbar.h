@@ -17,6 +17,7 @@ class LetterToolBar : public QFrame
 public:
     static constexpr int kHeight = 36;
     static constexpr QSize kButtonSize{32, 28};
+    static constexpr int kDividerWidth = 8;
 
     explicit LetterToolBar(QWidget *parent = nullptr);
 
@@ -41,9 +42,20 @@ public:
     // Every button, left to right.
     QList<QToolButton *> buttons() const;
 
+    // The width the buttons take at their full size and places.
+    static constexpr int kNaturalWidth = 504;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QToolButton *addButton(int left);
-    void addDivider(int left);
+    QFrame *addDivider(int left);
+    // The buttons at their places when the bar is wide enough; on a
+    // narrower bar (the letter panel of an 800-pixel window) every button
+    // is narrowed alike and About and Quit stand against the right edge, so
+    // that each can still be reached.
+    void layOutButtons();
 
     QToolButton *m_save;
     QToolButton *m_wordProcessor;
@@ -59,4 +71,5 @@ private:
     QToolButton *m_ruler;
     QToolButton *m_about;
     QToolButton *m_quit;
+    QList<QFrame *> m_dividers;
 };
