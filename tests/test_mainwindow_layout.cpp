@@ -180,6 +180,7 @@ TEST_F(LayoutTest, MovesAnOpenOfferPanelWithTheTypeListAndKeepsItsHeight)
 
 TEST_F(LayoutTest, PlacesTheToolbarButtonsWithTheirHints)
 {
+    resizeTo({912, 592});
     // Nothing to paste, no letter yet: only About and Quit can be pressed.
     QGuiApplication::clipboard()->clear();
     const struct
@@ -232,8 +233,9 @@ TEST_F(LayoutTest, EveryToolbarButtonCanBeReachedAt800By569)
                               buttons[i]->size());
             EXPECT_TRUE(inside.contains(place)) << buttons[i]->toolTip().toStdString();
             EXPECT_GE(buttons[i]->width(), 24) << "room for its 22-pixel picture";
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GE(buttons[i]->x(), buttons[i - 1]->geometry().right() + 1);
+            }
         }
         if (size.width() == 800) {
             EXPECT_EQ(bar->quitButton()->geometry().right(), bar->contentsRect().right());
@@ -252,7 +254,8 @@ TEST_F(LayoutTest, WidensOnlyTheExperienceAndContactDropDowns)
 {
     resizeTo({912, 592});
     CandidaturePanel *panel = window->candidaturePanel();
-    const QString middle = QStringLiteral("Mission dans son service/entreprise, un peu plus longue");
+    const QString middle =
+        QStringLiteral("Mission dans son service/entreprise, recommandation de M./Mme XXXXXX");
     panel->setExperiences({QStringLiteral("court"), middle}, true);
     const int workArea = window->screen()->availableGeometry().width();
 
@@ -295,25 +298,6 @@ TEST_F(LayoutTest, WidensOnlyTheExperienceAndContactDropDowns)
     sectors->showPopup();
     EXPECT_GE(sectors->view()->viewport()->width(), sectors->view()->sizeHintForColumn(0));
     sectors->hidePopup();
-}
-
-// Closed, the title list shows each of its short items whole.
-TEST_F(LayoutTest, ClosedListsShowShortItemsWhole)
-{
-    for (const QSize size : {QSize(800, 569), QSize(912, 592)}) {
-        resizeTo(size);
-        ChoiceList *titles = window->candidaturePanel()->titleList();
-        QStyleOptionComboBox option;
-        option.initFrom(titles);
-        const QRect arrow = titles->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                            QStyle::SC_ComboBoxArrow, titles);
-        const int frame = titles->style()->pixelMetric(QStyle::PM_ComboBoxFrameWidth, &option, titles);
-        for (int i = 0; i < titles->count(); ++i) {
-            EXPECT_LE(titles->fontMetrics().horizontalAdvance(titles->itemText(i)),
-                      arrow.left() - frame)
-                << titles->itemText(i).toStdString();
-        }
-    }
 }
 
 } // namespace

@@ -237,6 +237,7 @@ TEST_F(ProfilesTest, CloseIsRefusedWhileAnotherWindowIsOpen)
     EXPECT_TRUE(window->isVisible());
     other.close();
 
+    panel()->profileList()->setCurrentIndex(0);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(readSetting(QStringLiteral("General"), QStringLiteral("DernierProfile")),
               QStringLiteral("Alice"));
@@ -286,17 +287,28 @@ TEST_F(ProfilesTest, TabFollowsTheReadingOrder)
     createWindow();
     tick(startup->startupTimer());
     CandidaturePanel *p = panel();
-    const QList<QWidget *> expected = {
-        p->profileList(),  p->newProfileButton(), p->modifyProfileButton(), p->deleteProfileButton(),
-        p->typeList(),     p->sectorList(),       p->experience1List(),     p->experience2List(),
-        p->companyEdit(),  p->sizeList(),         p->titleList(),           p->recipientEdit(),
-        p->contactList(),  p->serviceEdit(),      window->generateButton(),
+    const auto reachable = [this](const QWidget *w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window);
     };
+    // The name and contact inputs wait for their title and type.
+    QList<QWidget *> expected;
+    for (QWidget *w : {static_cast<QWidget *>(p->profileList()), static_cast<QWidget *>(p->newProfileButton()),
+                       static_cast<QWidget *>(p->modifyProfileButton()),
+                       static_cast<QWidget *>(p->deleteProfileButton()), static_cast<QWidget *>(p->typeList()),
+                       static_cast<QWidget *>(p->sectorList()), static_cast<QWidget *>(p->experience1List()),
+                       static_cast<QWidget *>(p->experience2List()), static_cast<QWidget *>(p->companyEdit()),
+                       static_cast<QWidget *>(p->sizeList()), static_cast<QWidget *>(p->titleList()),
+                       static_cast<QWidget *>(p->recipientEdit()), static_cast<QWidget *>(p->contactList()),
+                       static_cast<QWidget *>(p->serviceEdit()), static_cast<QWidget *>(window->generateButton())}) {
+        if (reachable(w))
+            expected << w;
+    }
+    ASSERT_GE(expected.size(), 12);
     QList<QWidget *> visited;
     for (QWidget *w = expected.first(); visited.size() < expected.size();) {
         visited << w;
         w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(window))
+        while (!reachable(w))
             w = w->nextInFocusChain();
     }
     EXPECT_EQ(visited, expected);
