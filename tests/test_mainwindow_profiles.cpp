@@ -10,7 +10,9 @@
 #include "core/letter/candidature.h"
 #include "mainwindowfixture.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +90,12 @@ TEST_F(ProfilesTest, FirstRunOpensTheProfileEditorAndShowsTheWindowAfterIt)
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(startup->profileEditor().isVisible());
     EXPECT_EQ(window->x(), MainWindow::kParkedLeft);
+    // A blank profile, available from next month.
+    const ProfileLists::Disponibilite next =
+        ProfileLists::disponibiliteSuivante(QDate::currentDate());
+    EXPECT_EQ(startup->profileEditor().moisList()->currentIndex(), next.mois);
+    EXPECT_EQ(startup->profileEditor().anneeList()->currentIndex(), next.annee);
+    EXPECT_TRUE(startup->profileEditor().prenomEdit()->text().isEmpty());
 
     saveInEditor(profileNamed(QStringLiteral("Alice")));
     EXPECT_EQ(profileSections(), QStringList{QStringLiteral("Profile_Alice")});

@@ -4,6 +4,7 @@
 
 LetterModel::LetterModel(QObject *parent)
     : QObject(parent),
+      m_profile(nouveauProfile()),
       m_document(new QTextDocument(this))
 {
 }

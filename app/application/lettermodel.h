@@ -18,6 +18,8 @@ class LetterModel : public QObject
     Q_OBJECT
 
 public:
+    // Starts with a blank profile, as a new profile starts (available from
+    // next month), and an empty letter.
     explicit LetterModel(QObject *parent = nullptr);
 
     const Profile &profile() const { return m_profile; }
