@@ -701,6 +701,27 @@ TEST(remplirTemplate, ExpandsAnInternshipSearchReferringToTheExperiences)
                 u"2008."));
 }
 
+TEST(remplirTemplate, JoinsThePlacesOfTheExperiencesAfterTheirPreposition)
+{
+    Profile profile = testsupport::fullProfile();
+    Candidature c = requestFor(profile);
+    c.experience1 = kActMissions1;
+    c.experience2 = second(kFormation1);
+
+    const struct
+    {
+        const char16_t *modele;
+        const char16_t *attendu;
+    } cases[] = {
+        {u"acquis au cours de ___PRECEXPERIENCES___.",
+         u"acquis au cours de mon travail actuel et de mes études."},
+        {u"acquis durant ___PRECEXPERIENCES___.", u"acquis durant mon travail actuel et mes études."},
+        {u"Durant ___PRECEXPERIENCES___, j'ai appris.", u"Durant mon travail actuel et mes études, j'ai appris."},
+    };
+    for (const auto &cas : cases)
+        EXPECT_EQ(remplirTemplate(s(cas.modele), c, profile), s(cas.attendu)) << s(cas.modele).toStdString();
+}
+
 TEST(remplirTemplate, ExpandsExperienceParagraphsWhole)
 {
     struct Case

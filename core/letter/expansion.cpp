@@ -435,7 +435,15 @@ ParagrapheRempli remplirParagraphe(const QString &modele, Candidature &c, const 
                 r.modele(QStringLiteral(". "));
             }
         } else if (nom == u"___PRECEXPERIENCES___") {
-            r.programme(phrases.p);
+            // After "au cours de" each noun phrase takes its "de" ("au cours
+            // de mes études et de mon travail actuel"); after "durant" none
+            // does ("durant mes études et mon travail actuel").
+            static const QRegularExpression apresDurant(
+                QStringLiteral("\\bdurant $"), QRegularExpression::CaseInsensitiveOption);
+            QString lieux = phrases.p;
+            if (apresDurant.match(r.texte()).hasMatch())
+                lieux.replace(QStringLiteral(" et de "), QStringLiteral(" et "));
+            r.programme(lieux);
         } else {
             // Not a placeholder of the library: left as it stands.
             r.modele(token);
