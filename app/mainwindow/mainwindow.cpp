@@ -410,7 +410,9 @@ bool MainWindow::secondaryWindowOpen() const
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QWidget *window : windows) {
-        if (window == this || !window->isVisible())
+        // A widget shown inside a graphics view (the letter's editor) is a
+        // top-level widget without being a window.
+        if (window == this || !window->isVisible() || window->graphicsProxyWidget())
             continue;
         // Menus, lists' drop-downs and hints are not windows the user works in.
         const Qt::WindowType type = window->windowType();
