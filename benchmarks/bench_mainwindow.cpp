@@ -6,6 +6,7 @@
 
 #include "app/application/dialogs.h"
 #include "app/application/startupcontroller.h"
+#include "app/editor/lettereditor.h"
 #include "app/mainwindow/candidaturepanel.h"
 #include "app/mainwindow/choicelist.h"
 #include "app/mainwindow/mainwindow.h"
