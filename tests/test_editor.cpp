@@ -330,9 +330,15 @@ TEST_F(EditorTest, ZoomNeverMovesALineBreak)
 
 TEST_F(EditorTest, FittingZoomFillsTheWidth)
 {
+    // A window lays itself out before it is shown, when the view's viewport
+    // has not taken its size yet: the zoom worked out then must be the one
+    // that fits the letter once the editor is on screen.
     editor.resize(560, 400);
+    const int zoomBeforeShowing = editor.fittingZoom();
+    editor.show();
     QCoreApplication::processEvents();
     const int zoom = editor.fittingZoom();
+    EXPECT_EQ(zoomBeforeShowing, zoom);
     const int shown = (kLargeurTexteLettre + 2 * LetterTextEdit::kPadding) * zoom / 100;
     EXPECT_LE(shown, editor.view()->viewport()->width());
     EXPECT_GT(shown + 6, editor.view()->viewport()->width());

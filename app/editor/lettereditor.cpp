@@ -297,7 +297,14 @@ void LetterEditor::setZoom(int percent)
 int LetterEditor::fittingZoom() const
 {
     const int letterWidth = kLargeurTexteLettre + 2 * LetterTextEdit::kPadding;
-    return std::max(10, m_view->viewport()->width() * 100 / letterWidth);
+    // The editor's own width less the view's scroll bar: the viewport takes
+    // its size only when the view gets its resize event, which a window not
+    // yet shown puts off, so its width would be stale when the window lays
+    // itself out before showing.
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    const int available = width() - margins.left() - margins.right()
+        - 2 * m_view->frameWidth() - m_view->verticalScrollBar()->sizeHint().width();
+    return std::max(10, available * 100 / letterWidth);
 }
 
 void LetterEditor::resizeEvent(QResizeEvent *event)
