@@ -521,11 +521,6 @@ TEST(LetterGrammar, AJobIsNeverAMission)
             if (paragraphs[k] == 1 && letter.contact == PrecedentContact::Mission)
                 continue;
             const int numero = letter.drawn.at(paragraphs[k]);
-            // Known: templates that the template writers are rewriting on
-            // their branch ("accomplir une mission", "Je ne cherche pas
-            // seulement une mission"); take them out once they land.
-            if (paragraphs[k] == 4 && (numero == 110 || numero == 26))
-                continue;
             EXPECT_FALSE(mission.match(letter.body.at(k)).hasMatch())
                 << letter.label.toStdString() << ", template " << paragraphs[k] << "_" << numero
                 << ": " << letter.body.at(k).toStdString();
