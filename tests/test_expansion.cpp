@@ -461,14 +461,14 @@ void unchanged(Profile &) {}
 const ExperienceCase kExperienceCases[] = {
     {"studies, then previous missions", unchanged, unchanged, kFormation1,
      second(kPrecMissions1), u"Durant mes études, j'ai appris la comptabilité analytique",
-     u"Au cours de mes précédentes missions, j'ai aussi animé une équipe. ",
-     u"mes études et de mes précédentes missions", second(kPrecMissions1)},
+     u"Auparavant, j'ai aussi animé une équipe. ",
+     u"mes études et de mon parcours professionnel", second(kPrecMissions1)},
     {"both studies", unchanged, unchanged, kFormation1, second(kFormation2),
      u"Durant mes études, j'ai appris la comptabilité analytique",
      u"J'ai aussi suivi un stage. ", u"mes études", second(kFormation2)},
     {"both previous missions", unchanged, unchanged, kPrecMissions1, second(kPrecMissions3),
-     u"Au cours de mes précédentes missions, j'ai animé une équipe",
-     u"J'ai aussi préparé des bilans. ", u"mes précédentes missions", second(kPrecMissions3)},
+     u"Auparavant, j'ai animé une équipe",
+     u"J'ai aussi préparé des bilans. ", u"mon parcours professionnel", second(kPrecMissions3)},
     {"current work, then studies",
      [](Profile &p) { p.formation1 = s(u"j'ai appris la gestion"); }, unchanged,
      kActMissions1, second(kFormation1), u"En ce moment, je gère la trésorerie",
@@ -486,19 +486,19 @@ const ExperienceCase kExperienceCases[] = {
     {"second one not starting with j'ai",
      [](Profile &p) { p.precMissions1 = s(u"Avec l'équipe, j'ai tenu les délais."); },
      unchanged, kFormation2, second(kPrecMissions1), u"Durant mes études, j'ai suivi un stage",
-     u"Au cours de mes précédentes missions, avec l'équipe, j'ai tenu les délais. ",
-     u"mes études et de mes précédentes missions", second(kPrecMissions1)},
+     u"Auparavant, avec l'équipe, j'ai tenu les délais. ",
+     u"mes études et de mon parcours professionnel", second(kPrecMissions1)},
     {"final full stop dropped in the second, other kind", unchanged, unchanged, kPrecMissions2,
      second(kFormation1),
-     u"Au cours de mes précédentes missions, j'ai tenu la paie de quarante salariés",
+     u"Auparavant, j'ai tenu la paie de quarante salariés",
      u"Durant mes études, j'ai aussi appris la comptabilité analytique. ",
-     u"mes précédentes missions et de mes études", second(kFormation1)},
+     u"mon parcours professionnel et de mes études", second(kFormation1)},
     {"final full stop dropped in the second, same kind", unchanged, unchanged, kFormation2,
      second(kFormation1), u"Durant mes études, j'ai suivi un stage",
      u"J'ai aussi appris la comptabilité analytique. ", u"mes études", second(kFormation1)},
     {"second one is the empty item", unchanged, unchanged, kPrecMissions2, 0,
-     u"Au cours de mes précédentes missions, j'ai tenu la paie de quarante salariés", u"",
-     u"mes précédentes missions", 0},
+     u"Auparavant, j'ai tenu la paie de quarante salariés", u"",
+     u"mon parcours professionnel", 0},
     {"no second choice", unchanged, unchanged, kActMissions2, -1,
      u"En ce moment, je forme deux assistants", u"", u"mon travail actuel", -1},
     {"same entry twice", unchanged, unchanged, kFormation2, second(kFormation2),
@@ -539,13 +539,13 @@ const ExperienceCase kExperienceCases[] = {
      u"mes études", -1},
     {"a certificate after previous missions",
      [](Profile &p) { p.formation2 = s(u"j'ai passé le BAFA"); }, unchanged, kPrecMissions1,
-     second(kFormation2), u"Au cours de mes précédentes missions, j'ai animé une équipe",
-     u"J'ai aussi passé le BAFA. ", u"mes précédentes missions et de ma formation",
+     second(kFormation2), u"Auparavant, j'ai animé une équipe",
+     u"J'ai aussi passé le BAFA. ", u"mon parcours professionnel et de ma formation",
      second(kFormation2)},
     {"a certificate in a previous mission keeps the missions' introduction",
      [](Profile &p) { p.precMissions1 = s(u"j'ai obtenu mon permis cariste"); }, unchanged,
-     kPrecMissions1, -1, u"Au cours de mes précédentes missions, j'ai obtenu mon permis cariste",
-     u"", u"mes précédentes missions", -1},
+     kPrecMissions1, -1, u"Auparavant, j'ai obtenu mon permis cariste",
+     u"", u"mon parcours professionnel", -1},
     // A student has no current job.
     {"a student's current work",
      [](Profile &p) { p.statutActuel = StatutActuel::Etudiant; }, unchanged, kActMissions1,
@@ -593,6 +593,134 @@ TEST(PhrasesExperience, BuildsSentencesFromTheKindsOfBothChoices)
     }
 }
 
+TEST(PhrasesExperience, PastWorkIsIntroducedByTheStatusAndTheText)
+{
+    struct Case
+    {
+        int statut;
+        const char16_t *entry;
+        const char16_t *introduction;
+        const char16_t *lieu;
+    };
+    const Case cases[] = {
+        // The entry tells its own frame: it stands alone.
+        {StatutActuel::Etudiant, u"j'ai tenu la caisse d'une supérette pendant deux étés", u"",
+         u"mes premières expériences"},
+        {StatutActuel::Etudiant, u"j'ai travaillé comme serveur dans une brasserie l'été dernier",
+         u"", u"mes premières expériences"},
+        {StatutActuel::StagiaireFinEtudes,
+         u"j'ai effectué un stage de deux mois au service communication d'une mairie", u"",
+         u"mes premières expériences"},
+        {StatutActuel::SansEmploi, u"j'ai été professeure des écoles pendant huit ans", u"",
+         u"mon parcours professionnel"},
+        {StatutActuel::Cdi, u"en 2019, j'ai repris la comptabilité d'une PME", u"",
+         u"mon parcours professionnel"},
+        {StatutActuel::Cdd, u"lors d'un remplacement, j'ai tenu l'accueil", u"",
+         u"mon parcours professionnel"},
+        {StatutActuel::Interim, u"j'ai enchaîné les missions de manutention", u"",
+         u"mes précédentes missions"},
+        // Otherwise the status chooses.
+        {StatutActuel::Interim, u"j'ai été cariste dans plusieurs entrepôts",
+         u"Au cours de mes précédentes missions, ", u"mes précédentes missions"},
+        {StatutActuel::Etudiant, u"j'ai tenu la caisse d'une supérette",
+         u"En dehors de mes études, ", u"mes premières expériences"},
+        {StatutActuel::Cdi, u"j'ai géré la comptabilité fournisseurs d'une PME",
+         u"Auparavant, ", u"mon parcours professionnel"},
+        {StatutActuel::Cdd, u"j'ai travaillé de nuit dans un service de chirurgie",
+         u"Auparavant, ", u"mon parcours professionnel"},
+        // "J'ai été cariste": "été" is the verb, not the season.
+        {StatutActuel::SansEmploi, u"j'ai été cariste", u"Auparavant, ",
+         u"mon parcours professionnel"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(s(k.entry).toStdString());
+        Profile profile = testsupport::fullProfile();
+        profile.statutActuel = k.statut;
+        EXPECT_EQ(introductionExperiencePassee(s(k.entry), profile), s(k.introduction));
+        EXPECT_EQ(lieuExperiencesPassees(profile), s(k.lieu));
+
+        // The same through the experience sentences.
+        profile.precMissions1 = s(k.entry);
+        Candidature c;
+        c.remplirExperiences(profile);
+        c.experience1 = kPrecMissions1;
+        c.experience2 = -1;
+        const PhrasesExperience phrases = phrasesExperience(c, profile);
+        const QString entry = s(k.entry);
+        EXPECT_EQ(phrases.e1, *k.introduction ? s(k.introduction) + entry
+                                              : entry.front().toUpper() + entry.mid(1));
+        EXPECT_EQ(phrases.p, s(k.lieu));
+    }
+}
+
+TEST(PhrasesExperience, AStudentsPastWorkAfterHerStudiesSpeaksOfClasses)
+{
+    Profile profile = testsupport::fullProfile();
+    profile.statutActuel = StatutActuel::Etudiant;
+    Candidature c;
+    c.remplirExperiences(profile);
+    c.experience1 = kFormation1;
+    c.experience2 = second(kPrecMissions1);
+    const PhrasesExperience phrases = phrasesExperience(c, profile);
+    EXPECT_EQ(phrases.e1, s(u"Durant mes études, j'ai appris la comptabilité analytique"));
+    EXPECT_EQ(phrases.e2, s(u"En dehors des cours, j'ai aussi animé une équipe. "));
+    EXPECT_EQ(phrases.p, s(u"mes études et de mes premières expériences"));
+}
+
+TEST(PhrasesExperience, ASecondExperienceOfAnyKindRepeatingThePositionIsLeftOut)
+{
+    Profile profile = testsupport::fullProfile();
+    profile.profilActuel = s(u"conseillère en insertion professionnelle, après huit ans d'enseignement");
+    profile.formation2 = s(u"j'ai suivi une formation de conseillère en insertion professionnelle");
+    profile.precMissions1 = s(u"j'ai été professeure des écoles pendant huit ans");
+    for (const int experience2 : {second(kFormation2), second(kPrecMissions1)}) {
+        Candidature c;
+        c.remplirExperiences(profile);
+        c.experience1 = kPrecMissions2;
+        c.experience2 = experience2;
+        EXPECT_EQ(phrasesExperience(c, profile).e2, QString()) << experience2;
+    }
+}
+
+TEST(remplirTemplate, ClosesTheInciseOfTheCurrentPosition)
+{
+    struct Case
+    {
+        const char16_t *fonction;
+        const char16_t *modele;
+        const char16_t *attendu;
+    };
+    const Case cases[] = {
+        {u"conseillère en insertion professionnelle, après huit ans d'enseignement",
+         u"Je suis ___FONCTIONACTUELLE___ et je souhaite vous rejoindre.",
+         u"Je suis conseillère en insertion professionnelle, après huit ans d'enseignement, et "
+         u"je souhaite vous rejoindre."},
+        {u"conseillère, après huit ans d'enseignement.",
+         u"Je suis actuellement ___FONCTIONACTUELLE___ et souhaiterais vous rejoindre.",
+         u"Je suis actuellement conseillère, après huit ans d'enseignement, et souhaiterais "
+         u"vous rejoindre."},
+        // The template closes it itself, or the sentence ends.
+        {u"conseillère, après huit ans d'enseignement",
+         u"Actuellement ___FONCTIONACTUELLE___, je vous écris.",
+         u"Actuellement conseillère, après huit ans d'enseignement, je vous écris."},
+        {u"conseillère, après huit ans d'enseignement", u"Je suis ___FONCTIONACTUELLE___.",
+         u"Je suis conseillère, après huit ans d'enseignement."},
+        // No incise.
+        {u"comptable chez Fiducial à Lyon", u"Je suis ___FONCTIONACTUELLE___ et je souhaite partir.",
+         u"Je suis comptable chez Fiducial à Lyon et je souhaite partir."},
+        {u"comptable (paie, trésorerie)", u"Je suis ___FONCTIONACTUELLE___ et je souhaite partir.",
+         u"Je suis comptable (paie, trésorerie) et je souhaite partir."},
+        {u"comptable chez Dupont.", u"Je suis ___FONCTIONACTUELLE___ et je souhaite partir.",
+         u"Je suis comptable chez Dupont et je souhaite partir."},
+    };
+    for (const Case &k : cases) {
+        Profile profile = testsupport::fullProfile();
+        profile.profilActuel = s(k.fonction);
+        Candidature c = requestFor(profile);
+        EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.attendu));
+    }
+}
+
 TEST(remplirTemplate, PutsTheExperienceSentencesInTheirPlaceholders)
 {
     for (const ExperienceCase &k : kExperienceCases) {
@@ -619,8 +747,7 @@ TEST(remplirTemplate, ClearedSecondExperienceStaysEmptyForLaterParagraphs)
     c.experience2 = second(kPrecMissions1);
     const QString modele = s(u"___EXP1___. ___EXP2___Fin (___PRECEXPERIENCES___).");
     const QString expected =
-        s(u"Au cours de mes précédentes missions, j'ai animé une équipe. Fin (mes précédentes "
-          u"missions).");
+        s(u"Auparavant, j'ai animé une équipe. Fin (mon parcours professionnel).");
 
     EXPECT_EQ(remplirTemplate(modele, c, profile), expected);
     EXPECT_EQ(c.experience2, -1);
@@ -738,7 +865,7 @@ TEST(remplirTemplate, ExpandsExperienceParagraphsWhole)
         {"offer, experiences of two kinds", kTemplate2_1, 0, 0, kFormation1,
          second(kPrecMissions1),
          u"Durant mes études, j'ai appris la comptabilité analytique, ce qui me rend apte à mener "
-         u"à bien la mission d'ingénieur que vous proposez. Au cours de mes précédentes missions, "
+         u"à bien la mission d'ingénieur que vous proposez. Auparavant, "
          u"j'ai aussi animé une équipe. Mais, conscient que la réussite d'un projet professionnel "
          u"ne dépend pas seulement de l'expérience et des capacités acquises, j'ai eu à cœur "
          u"de développer des qualités de communication, de dynamisme et d'efficacité dans "
@@ -753,7 +880,7 @@ TEST(remplirTemplate, ExpandsExperienceParagraphsWhole)
          u"lors d'un contrat en alternance chez vous. "},
         {"spontaneous, experiences of one kind", kTemplate2_73, 1, 2, kPrecMissions1,
          second(kPrecMissions3),
-         u"Au cours de mes précédentes missions, j'ai animé une équipe, ce qui me rend apte à "
+         u"Auparavant, j'ai animé une équipe, ce qui me rend apte à "
          u"mener à bien les missions que vous pourriez me proposer. J'ai aussi préparé des "
          u"bilans. Mais, consciente que la réussite d'un projet professionnel ne dépend pas "
          u"seulement de l'expérience et des capacités acquises, j'ai eu à cœur de "

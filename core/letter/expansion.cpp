@@ -74,6 +74,9 @@ RecitExperience recit(const QString &entry, const Profile &profile)
             r.introduction.clear();
         if (certifiante)
             r.nounPhrase = QStringLiteral("ma formation");
+    } else if (r.genre == Genre::PrecedentesMissions) {
+        r.introduction = introductionExperiencePassee(entry, profile);
+        r.nounPhrase = lieuExperiencesPassees(profile);
     } else if (r.genre == Genre::TravailActuel && estEtudiant(profile)) {
         r.nounPhrase = QStringLiteral("mon activité actuelle");
     }
@@ -249,6 +252,42 @@ bool estFormationCertifiante(const QString &entry)
     return formation.match(entry).hasMatch();
 }
 
+bool porteSonCadre(const QString &entry)
+{
+    // A time, a season, a length or the kind of work ("pendant huit ans",
+    // "l'été dernier", "en 2019", "un stage"): the entry tells when or as
+    // what it was done.
+    static const QRegularExpression cadre(
+        QStringLiteral("\\b(pendant|durant|lors|au cours|depuis|il y a|auparavant|autrefois|"
+                       "jadis|dernier|dernière|précédent|précédente|\\d{4}|étés|l['’]été|"
+                       "cet été|un été|ans|années?|mois|semaines|saisons?|saisonni\\w*|"
+                       "stages?|alternance|intérim|intérimaire|missions?|cdd)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return cadre.match(entry).hasMatch();
+}
+
+QString introductionExperiencePassee(const QString &entry, const Profile &profile)
+{
+    if (porteSonCadre(entry))
+        return QString();
+    // Only temporary work is made of missions; a student's past work stood
+    // beside the studies; anyone else's came before the present.
+    if (profile.statutActuel == StatutActuel::Interim)
+        return QStringLiteral("Au cours de mes précédentes missions, ");
+    if (estEtudiant(profile))
+        return QStringLiteral("En dehors de mes études, ");
+    return QStringLiteral("Auparavant, ");
+}
+
+QString lieuExperiencesPassees(const Profile &profile)
+{
+    if (profile.statutActuel == StatutActuel::Interim)
+        return QStringLiteral("mes précédentes missions");
+    if (estEtudiant(profile))
+        return QStringLiteral("mes premières expériences");
+    return QStringLiteral("mon parcours professionnel");
+}
+
 bool estEtudiant(const Profile &profile)
 {
     return profile.statutActuel == StatutActuel::Etudiant
@@ -277,12 +316,18 @@ PhrasesExperience phrasesExperience(Candidature &c, const Profile &profile)
     const RecitExperience r2 = recit(x2, profile);
     if (r2.genre == Genre::Aucun)
         return phrases;
-    // The current position is already given by the opening paragraph.
-    if (r2.genre == Genre::TravailActuel && repeteFonctionActuelle(x2, profile))
+    // The current position is already given by the opening paragraph: a
+    // second experience that tells it again is left out, whatever its kind.
+    if (repeteFonctionActuelle(x2, profile))
         return phrases;
 
     // Two experiences from the same place: the introduction is not said twice.
     phrases.introduction2 = r2.introduction == r1.introduction ? QString() : r2.introduction;
+    // "Durant mes études, …. En dehors de mes études, …": the second says "des cours".
+    if (r1.genre == Genre::Etudes && !r1.introduction.isEmpty() && estEtudiant(profile)
+        && phrases.introduction2 == introductionExperiencePassee(QString(), profile)) {
+        phrases.introduction2 = QStringLiteral("En dehors des cours, ");
+    }
     phrases.e2 = avecIntroduction(phrases.introduction2, x2) + QStringLiteral(". ");
     if (r2.nounPhrase != r1.nounPhrase)
         phrases.p = phrases.p.isEmpty() ? r2.nounPhrase : phrases.p + QStringLiteral(" et de ") + r2.nounPhrase;
@@ -315,6 +360,32 @@ QString intituleEnTexte(const QString &intitule)
     QString r = intitule;
     r[0] = r.at(0).toLower();
     return r;
+}
+
+QString fonctionEnIncise(const QString &fonction, const QString &suite)
+{
+    QString valeur = fonction.trimmed();
+    // The template writes the punctuation after the position.
+    if (valeur.endsWith(u'.') && !valeur.endsWith(QStringLiteral("..")))
+        valeur.chop(1);
+    // A comma outside brackets opens an incise ("conseillère, après huit
+    // ans d'enseignement"); when the sentence goes on with a word, the
+    // incise is closed before it.
+    int profondeur = 0;
+    bool virgule = false;
+    for (const QChar c : valeur) {
+        if (c == u'(' || c == u'[')
+            ++profondeur;
+        else if ((c == u')' || c == u']') && profondeur > 0)
+            --profondeur;
+        else if (c == u',' && profondeur == 0)
+            virgule = true;
+    }
+    static const QRegularExpression mot(QStringLiteral("^\\s+\\w"),
+                                        QRegularExpression::UseUnicodePropertiesOption);
+    if (virgule && mot.match(suite).hasMatch())
+        valeur += u',';
+    return valeur;
 }
 
 QString phraseContact(const Candidature &c)
@@ -422,7 +493,7 @@ ParagrapheRempli remplirParagraphe(const QString &modele, Candidature &c, const 
         } else if (nom == u"___SERVICE___") {
             r.saisie(c.service);
         } else if (nom == u"___FONCTIONACTUELLE___") {
-            r.saisie(profile.profilActuel);
+            r.saisie(fonctionEnIncise(profile.profilActuel, modele.mid(depuis)));
         } else if (nom == u"___DATEDISPO___") {
             r.programme(dateDisponibilite(profile));
         } else if (nom == u"___EXP1___") {

@@ -55,6 +55,22 @@ PhrasesExperience phrasesExperience(Candidature &candidature, const Profile &pro
 // course of study ("j'ai obtenu le CACES 3", "j'ai passé le BAFA").
 bool estFormationCertifiante(const QString &entry);
 
+// True when an experience entry tells its own frame: when, for how long or as
+// what it was done ("pendant huit ans", "l'été dernier", "en 2019", "un
+// stage", "mes missions").
+bool porteSonCadre(const QString &entry);
+
+// The introduction of a past-work entry, with its comma and blank: none when
+// the entry tells its own frame; else by the candidate's status: "Au cours de
+// mes précédentes missions, " for a temporary worker, "En dehors de mes
+// études, " for a student, "Auparavant, " for anyone else.
+QString introductionExperiencePassee(const QString &entry, const Profile &profile);
+
+// Where past work comes from, after "au cours de" or "durant": "mes
+// précédentes missions" (temporary worker), "mes premières expériences"
+// (student), "mon parcours professionnel" (anyone else).
+QString lieuExperiencesPassees(const Profile &profile);
+
 // True when the profile's status is that of a student.
 bool estEtudiant(const Profile &profile);
 
@@ -62,6 +78,12 @@ bool estEtudiant(const Profile &profile);
 // unless it is an acronym or written with capitals inside ("Ingénieur
 // marketing" gives "ingénieur marketing"; "DRH", "XXXXXXXX" stay).
 QString intituleEnTexte(const QString &intitule);
+
+// The current position as the template's sentence takes it, `suite` being
+// the template's text after the placeholder: without a final full stop, and
+// with a comma closing the incise the position holds when the sentence goes
+// on with a word ("conseillère, après huit ans d'enseignement, et je …").
+QString fonctionEnIncise(const QString &fonction, const QString &suite);
 
 // The contact phrase for the letter: the list's phrase, with the name typed
 // in the contact panel in place of the marker for a forum or a fair.
