@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QGraphicsView>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -147,26 +148,30 @@ TEST_F(ActionsTest, ShortcutsReachTheLetterFromTheWholeWindow)
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("lettre"));
 }
 
-TEST_F(ActionsTest, LaterCommandsExistButStayDisabledAndQuitWorks)
+TEST_F(ActionsTest, OutputCommandsWorkOnAnyLetterButNotWhileOneIsBeingWritten)
 {
-    editor->setPlainText(QStringLiteral("Une lettre"));
-    for (QAction *later : {actions->save(), actions->wordProcessor(), actions->pdf(),
-                           actions->print(), actions->mail(), actions->palette()})
-        EXPECT_FALSE(later->isEnabled()) << later->toolTip().toStdString();
+    // An empty letter can be handed on too: it gives an empty file.
+    editor->clear();
+    for (QAction *output : {actions->save(), actions->saveOdt(), actions->wordProcessor(),
+                            actions->pdf(), actions->print(), actions->mail()})
+        EXPECT_TRUE(output->isEnabled()) << output->toolTip().toStdString();
+    EXPECT_EQ(actions->saveOdt()->actionGroup(), actions->fileGroup());
+    // The save button's arrow offers both formats.
+    QMenu *saveMenu = window->toolBar()->saveButton()->menu();
+    ASSERT_NE(saveMenu, nullptr);
+    EXPECT_EQ(saveMenu->actions(), (QList<QAction *>{actions->save(), actions->saveOdt()}));
+
+    actions->setLetterCommandsBlocked(true);
+    for (QAction *output : {actions->save(), actions->saveOdt(), actions->pdf(), actions->mail()})
+        EXPECT_FALSE(output->isEnabled()) << output->toolTip().toStdString();
+    actions->setLetterCommandsBlocked(false);
+    EXPECT_TRUE(actions->pdf()->isEnabled());
+
+    EXPECT_FALSE(actions->palette()->isEnabled());
     EXPECT_TRUE(actions->about()->isEnabled());
-    // The font panel and the ruler work from the start.
     EXPECT_TRUE(actions->fontPanel()->isEnabled());
     EXPECT_TRUE(actions->ruler()->isEnabled());
     EXPECT_TRUE(actions->quit()->isEnabled());
-
-    // An output that is given its command is enabled while there is a letter.
-    int saves = 0;
-    actions->setOutputCommand(actions->save(), [&] { ++saves; });
-    EXPECT_TRUE(actions->save()->isEnabled());
-    window->toolBar()->saveButton()->click();
-    EXPECT_EQ(saves, 1);
-    editor->clear();
-    EXPECT_FALSE(actions->save()->isEnabled());
 }
 
 } // namespace

@@ -181,7 +181,8 @@ TEST_F(LayoutTest, MovesAnOpenOfferPanelWithTheTypeListAndKeepsItsHeight)
 TEST_F(LayoutTest, PlacesTheToolbarButtonsWithTheirHints)
 {
     resizeTo({912, 592});
-    // Nothing to paste, no letter yet: only About and Quit can be pressed.
+    // Nothing to paste, no letter yet: the edit commands wait, the letter's
+    // outputs work on an empty letter too.
     QGuiApplication::clipboard()->clear();
     const struct
     {
@@ -189,11 +190,11 @@ TEST_F(LayoutTest, PlacesTheToolbarButtonsWithTheirHints)
         const char *hint;
         bool enabled;
     } buttons[] = {
-        {0, "Sauvegarder la lettre de motivation", false},
-        {32, "Editer la lettre dans mon logiciel de traitement de texte", false},
-        {64, "Sauvegarder la lettre au format PDF", false},
-        {96, "Imprimer la lettre", false},
-        {128, "Envoyer la lettre par email", false},
+        {0, "Sauvegarder la lettre de motivation", true},
+        {32, "Editer la lettre dans mon logiciel de traitement de texte", true},
+        {64, "Sauvegarder la lettre au format PDF", true},
+        {96, "Imprimer la lettre", true},
+        {128, "Envoyer la lettre par email", true},
         {168, "Annuler", false},
         {200, "Rétablir", false},
         {232, "Couper", false},

@@ -88,21 +88,27 @@ void FakeDialogs::showError(QWidget *, const QString &text)
     errors.append(text);
 }
 
-QString FakeDialogs::openFileName(QWidget *, const QString &, const QString &folder,
-                                  const QString &)
+QString FakeDialogs::openFileName(QWidget *, const QString &caption, const QString &folder,
+                                  const QString &filter)
 {
+    fileCaptions.append(caption);
+    fileFilters.append(filter);
     return nextFileName(folder);
 }
 
-QString FakeDialogs::saveFileName(QWidget *, const QString &, const QString &suggestedPath,
-                                  const QString &)
+QString FakeDialogs::saveFileName(QWidget *, const QString &caption, const QString &suggestedPath,
+                                  const QString &filter)
 {
+    fileCaptions.append(caption);
+    fileFilters.append(filter);
     return nextFileName(suggestedPath);
 }
 
-bool FakeDialogs::choosePrinter(QWidget *, QPrinter &)
+bool FakeDialogs::choosePrinter(QWidget *, QPrinter &printer)
 {
     ++printDialogs;
+    if (onPrinter)
+        onPrinter(printer);
     return printAnswer;
 }
 

@@ -47,12 +47,15 @@ public:
     QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
                          const QString &filter) override;
     bool choosePrinter(QWidget *parent, QPrinter &printer) override;
+    bool hasPrinter() const override { return printerInstalled; }
 
     // What was asked for.
     QList<Message> messages;
     QStringList questions;  // title + "\n" + text of each standard question
     QStringList errors;
     QStringList fileDialogs; // the suggested path or folder of each file dialog
+    QStringList fileCaptions;
+    QStringList fileFilters;
     int printDialogs = 0;
     QList<QUrl> openedUrls;
 
@@ -62,6 +65,10 @@ public:
     QList<bool> answers;
     QStringList fileNames;
     bool printAnswer = false;
+    // Whether the system has a printer, and what the user does in the print
+    // dialog before answering (choose a printer, an orientation, a file).
+    bool printerInstalled = true;
+    std::function<void(QPrinter &)> onPrinter;
 
     // Called with each message as it is shown (the flash and focus of the
     // caller can be looked at from there).

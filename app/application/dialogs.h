@@ -39,6 +39,9 @@ public:
     // The print dialog for this printer; true when the user chose to print.
     virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
 
+    // Whether the system knows at least one printer.
+    virtual bool hasPrinter() const;
+
     // Opens a file or a link with the desktop's program for it (through
     // QDesktopServices, whose URL handlers tests set to catch the call);
     // false when nothing could open it.

@@ -31,6 +31,10 @@ LetterActions::LetterActions(LetterEditor *editor, QWidget *window)
     m_save = addAction(m_fileGroup, QStringLiteral("&Sauvegarder"),
                        QStringLiteral("Sauvegarder la lettre de motivation"), {"document-save"});
     m_save->setShortcut(QKeySequence::Save);
+    m_saveOdt = addAction(m_fileGroup, QStringLiteral("Enregistrer au format &ODT"),
+                          QStringLiteral("Enregistrer la lettre au format OpenDocument (ODT)"),
+                          {"x-office-document", "document-save-as"});
+    m_saveOdt->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     m_wordProcessor = addAction(m_fileGroup, QStringLiteral("&Editer dans le traitement de texte"),
                                 QStringLiteral("Editer la lettre dans mon logiciel de traitement de texte"),
                                 {"document-edit", "accessories-text-editor"});
@@ -155,7 +159,6 @@ void LetterActions::setLetterCommandsBlocked(bool blocked)
 
 void LetterActions::update()
 {
-    const QTextDocument *document = m_editor->document();
     const bool writable = !m_blocked && !m_editor->textEdit()->isReadOnly();
     m_undo->setEnabled(writable && m_editor->canUndo());
     m_redo->setEnabled(writable && m_editor->canRedo());
@@ -165,7 +168,6 @@ void LetterActions::update()
     m_copy->setEnabled(!m_blocked && m_hasSelection);
     m_paste->setEnabled(writable && m_editor->canPaste());
 
-    const bool letter = !m_blocked && !document->isEmpty();
-    for (QAction *output : {m_save, m_wordProcessor, m_pdf, m_print, m_mail})
-        output->setEnabled(letter && m_commandedOutputs.contains(output));
+    for (QAction *output : {m_save, m_saveOdt, m_wordProcessor, m_pdf, m_print, m_mail})
+        output->setEnabled(!m_blocked && m_commandedOutputs.contains(output));
 }

@@ -15,8 +15,9 @@ class QWidget;
 // whole main window. The edit commands follow the letter editor: undo and
 // redo its document's history, cut and copy its selection, paste the
 // clipboard; undo and redo are named by the kind of step they would take
-// back or do again. An output command is enabled once it has a command and
-// the letter holds text. About is the start-up controller's to connect to its
+// back or do again. An output command is enabled once it has a command,
+// whatever the letter holds (an empty letter gives an empty file), except
+// while a letter is being written. About is the start-up controller's to connect to its
 // window.
 class LetterActions : public QObject
 {
@@ -33,6 +34,7 @@ public:
     QActionGroup *helpGroup() const { return m_helpGroup; }
 
     QAction *save() const { return m_save; }
+    QAction *saveOdt() const { return m_saveOdt; }
     QAction *wordProcessor() const { return m_wordProcessor; }
     QAction *pdf() const { return m_pdf; }
     QAction *print() const { return m_print; }
@@ -48,8 +50,8 @@ public:
     QAction *palette() const { return m_palette; }
     QAction *about() const { return m_about; }
 
-    // Gives an output command (save, word processor, PDF, print, mail) what
-    // it does: from then on it is enabled whenever the letter holds text.
+    // Gives an output command (save, save as ODT, word processor, PDF, print,
+    // mail) what it does: from then on it is enabled.
     void setOutputCommand(QAction *output, const std::function<void()> &command);
 
     // Stops or restores every command that changes or hands on the letter,
@@ -76,6 +78,7 @@ private:
     QActionGroup *m_helpGroup;
 
     QAction *m_save;
+    QAction *m_saveOdt;
     QAction *m_wordProcessor;
     QAction *m_pdf;
     QAction *m_print;

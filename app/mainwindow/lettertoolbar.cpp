@@ -3,6 +3,7 @@
 #include "app/mainwindow/letteractions.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QToolButton>
 
 #include <algorithm>
@@ -46,6 +47,12 @@ void LetterToolBar::showActions(const LetterActions &actions)
     };
     for (const auto &[button, action] : pairs)
         button->setDefaultAction(action);
+    // The save button's arrow offers the letter in the other format.
+    auto *saveMenu = new QMenu(m_save);
+    saveMenu->addAction(actions.save());
+    saveMenu->addAction(actions.saveOdt());
+    m_save->setMenu(saveMenu);
+    m_save->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 QList<QToolButton *> LetterToolBar::buttons() const

@@ -5,7 +5,7 @@
 class LetterActions;
 class QToolButton;
 
-// The toolbar above the letter: save, word processor, PDF, print and e-mail;
+// The toolbar above the letter: save (its arrow also saves as ODT), word processor, PDF, print and e-mail;
 // undo, redo, cut, copy and paste; the font panel and the ruler; About and
 // quit. Buttons 32 x 28 with 22 x 22 pictures, placed at fixed positions with
 // thin dividers between the groups. Each button shows one of the letter's

@@ -13,6 +13,7 @@
 #include "app/mainwindow/choicelist.h"
 #include "app/mainwindow/inputblocker.h"
 #include "app/mainwindow/letteractions.h"
+#include "app/mainwindow/letteroutputs.h"
 #include "app/mainwindow/lettertoolbar.h"
 #include "app/mainwindow/slidingpanel.h"
 #include "app/mainwindow/themeicon.h"
@@ -283,6 +284,16 @@ void MainWindow::buildLetterPanel()
             m_letterEditor->focusLetter();
     });
     connect(m_actions->quit(), &QAction::triggered, this, &MainWindow::quit);
+
+    // The commands that hand the letter on.
+    m_outputs = new LetterOutputs(m_model, m_dialogs, this, m_store.chemin());
+    m_actions->setOutputCommand(m_actions->save(), [this] { m_outputs->save(); });
+    m_actions->setOutputCommand(m_actions->saveOdt(), [this] { m_outputs->saveOdt(); });
+    m_actions->setOutputCommand(m_actions->wordProcessor(),
+                                [this] { m_outputs->editInWordProcessor(); });
+    m_actions->setOutputCommand(m_actions->pdf(), [this] { m_outputs->exportPdf(); });
+    m_actions->setOutputCommand(m_actions->print(), [this] { m_outputs->print(); });
+    m_actions->setOutputCommand(m_actions->mail(), [this] { m_outputs->sendByMail(); });
 }
 
 void MainWindow::connectProfileControls()

@@ -12,6 +12,7 @@ class SlidingPanel;
 class Dialogs;
 class LabelFlasher;
 class LetterActions;
+class LetterOutputs;
 class LetterModel;
 class LetterToolBar;
 class ProfileStore;
@@ -81,6 +82,7 @@ public:
     CandidaturePanel *candidaturePanel() const { return m_candidaturePanel; }
     LetterToolBar *toolBar() const { return m_toolBar; }
     LetterActions *letterActions() const { return m_actions; }
+    LetterOutputs *letterOutputs() const { return m_outputs; }
     LetterEditor *letterEditor() const { return m_letterEditor; }
     FontPanel *fontPanel() const { return m_fontPanel; }
     Ruler *ruler() const { return m_ruler; }
@@ -166,6 +168,7 @@ private:
     SlidingPanel *m_fontPanelSlide = nullptr;
     SlidingPanel *m_rulerSlide = nullptr;
     LetterActions *m_actions = nullptr;
+    LetterOutputs *m_outputs = nullptr;
 
     int m_zoomPercent = 100;
     bool m_quitting = false;
