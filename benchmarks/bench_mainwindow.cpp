@@ -1,26 +1,35 @@
 // Cost of the main window as a user meets it: from its creation to the
-// window shown on the desktop (the start-up timer included), and one press
-// of the generate button to the letter in the letter area.
+// window shown on the desktop (the start-up timer included), one press of
+// the generate button to the letter in the letter area, and the PDF button
+// from the click to the file written, beside the core's PDF writer alone on
+// the same letter (the command should cost at most 1.3 times the writer).
 //
 //   build/benchmarks/bench_mainwindow
 
 #include "app/application/dialogs.h"
+#include "app/application/lettermodel.h"
 #include "app/application/startupcontroller.h"
 #include "app/editor/lettereditor.h"
 #include "app/mainwindow/candidaturepanel.h"
 #include "app/mainwindow/choicelist.h"
+#include "app/mainwindow/lettertoolbar.h"
 #include "app/mainwindow/mainwindow.h"
+#include "core/output/pdfwriter.h"
 #include "core/profiles/profile.h"
 #include "core/profiles/profilestore.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +67,29 @@ public:
         ++count;
         return false;
     }
+    int count = 0;
+};
+
+// The PDF command's answers: the file to write; the opening of the written
+// file is caught instead of starting a viewer.
+class PdfDialogs : public SilentDialogs
+{
+public:
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return path;
+    }
+    QString path;
+};
+
+class OpenedFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenedFiles() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    Q_INVOKABLE void open(const QUrl &) { ++count; }
     int count = 0;
 };
 
@@ -112,6 +144,62 @@ void BM_GeneratePress(benchmark::State &state)
 }
 BENCHMARK(BM_GeneratePress)->Unit(benchmark::kMillisecond);
 
+// A window showing a generated letter.
+struct WindowWithLetter
+{
+    explicit WindowWithLetter(Dialogs &dialogs)
+        : startup(store(), dialogs)
+    {
+        startup.start();
+        waitUntilShown(startup);
+        MainWindow &window = startup.mainWindow();
+        CandidaturePanel *panel = window.candidaturePanel();
+        panel->typeList()->setCurrentIndex(1);
+        panel->sectorList()->setCurrentIndex(52);
+        panel->experience1List()->setCurrentIndex(0);
+        panel->companyEdit()->setText(QStringLiteral("Orange"));
+        window.generateButton()->click();
+    }
+    StartupController startup;
+};
+
+void BM_PdfButton(benchmark::State &state)
+{
+    PdfDialogs dialogs;
+    OpenedFiles opened;
+    QTemporaryDir folder;
+    dialogs.path = folder.filePath(QStringLiteral("lettre.pdf"));
+    WindowWithLetter shown(dialogs);
+    QToolButton *button = shown.startup.mainWindow().toolBar()->pdfButton();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(dialogs.path);
+        state.ResumeTiming();
+        button->click();
+        if (!QFile::exists(dialogs.path) || dialogs.count > 0)
+            state.SkipWithError("no PDF was written");
+    }
+    state.counters["opened"] = opened.count;
+}
+BENCHMARK(BM_PdfButton)->Unit(benchmark::kMillisecond);
+
+void BM_PdfWriterAlone(benchmark::State &state)
+{
+    SilentDialogs dialogs;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lettre.pdf"));
+    WindowWithLetter shown(dialogs);
+    const QTextDocument &letter = *shown.startup.mainWindow().letterEditor()->document();
+    const Profile &profile = shown.startup.model().profile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(path);
+        state.ResumeTiming();
+        exporterPdf(letter, informationsPdf(profile.prenom, profile.nom), path);
+    }
+}
+BENCHMARK(BM_PdfWriterAlone)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -132,3 +220,6 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     return 0;
 }
+
+#include "bench_mainwindow.moc"
+
