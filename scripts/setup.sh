@@ -11,6 +11,7 @@ packages=(
   grammalecte-cli
   fonts-wine fonts-noto-mono
   libhunspell-dev hunspell-fr
+  libstemmer-dev
   breeze-icon-theme libqt6svg6
   qpdf poppler-utils unrtf abiword libreoffice-writer-nogui
 )

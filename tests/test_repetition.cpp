@@ -32,7 +32,11 @@ TEST(Repetition, SharedPhrasesNeedThreeWordsAndTwoContentWords)
          {s(u"travailler dans le domaine des sports")}},
         {"an elided pronoun does not hide the phrase", u"Je m'investirais pleinement à vos côtés.",
          u"Je pourrais m’investir pleinement, et je m'investirais pleinement.",
-         {s(u"je m investirais pleinement")}},
+         {s(u"m investir pleinement"), s(u"je m investirais pleinement")}},
+        {"words are compared by their stems", u"je m'investirais pleinement",
+         u"Je m'investis pleinement.", {s(u"je m investis pleinement")}},
+        {"other endings of a verb and an adjective", u"Le secteur m'a toujours attiré.",
+         u"Ce secteur m'a toujours attirée.", {s(u"secteur m a toujours attirée")}},
         {"two content words in four words", u"Je tiens à remercier votre équipe.",
          u"Merci à votre équipe pour tout.", {}},
         {"one content word only", u"Je suis disponible dès maintenant.",
@@ -66,6 +70,74 @@ TEST(Repetition, MarksKeepTypedValuesAndTheSectorOutOfTheComparison)
     EXPECT_EQ(Repetition::phrasesPartagees(QStringLiteral("travailler dans le domaine ") + sector,
                                            QStringLiteral("Travailler dans le domaine ") + sector),
               QStringList{QStringLiteral("travailler dans le domaine [secteur]")});
+}
+
+TEST(Repetition, PairsOfContentWordsAreFoundByTheirStems)
+{
+    const QString societe(Repetition::kSociete);
+    struct Case
+    {
+        const char *name;
+        QString earlier;
+        QString later;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"a pronoun between", s(u"Je m'investirais pleinement."),
+         s(u"Je pourrais m'y investir pleinement."), {s(u"investir pleinement")}},
+        {"a verb and the organisation", s(u"Je souhaite rejoindre ") + societe + u'.',
+         s(u"Rejoindre ") + societe + s(u" serait une chance."), {s(u"rejoindre [organisation]")}},
+        {"other tool words between", s(u"Je pourrais mettre à votre service mon sens du contact."),
+         s(u"J'aimerais les mettre au service de vos clients."), {s(u"mettre au service")}},
+        {"three tool words between are too many", s(u"mettre à votre service"),
+         s(u"mettre cela à votre service"), {}},
+        {"a light adverb makes no pair", s(u"Je suis très motivé."), s(u"Très motivé, je viens."),
+         {}},
+        {"aujourd'hui makes no pair", s(u"J'aimerais aujourd'hui vous rejoindre."),
+         s(u"Aujourd'hui, je voudrais vous rejoindre."), {}},
+        {"no pair across a full stop", s(u"Je travaille. Vite et bien."),
+         s(u"Je travaille vite."), {}},
+        {"the organisation alone twice is no pair", s(u"chez ") + societe + s(u" et ") + societe,
+         s(u"pour ") + societe + s(u" ou ") + societe, {}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(Repetition::pairesPartagees(k.earlier, k.later), k.expected);
+    }
+}
+
+TEST(Repetition, TheSameIdeaInOtherWordsSharesTwoDistinctiveStems)
+{
+    const QString secteur(Repetition::kSecteur);
+    struct Case
+    {
+        const char *name;
+        QString earlier;
+        QString later;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"the sector that attracts", s(u"Le secteur ") + secteur + s(u" m'a toujours attiré."),
+         secteur + s(u" m'attire depuis longtemps."), {s(u"[secteur]"), s(u"attir")}},
+        {"motivation and commitment", s(u"Très motivée, je m'investirai."),
+         s(u"Je m'investis avec une grande motivation."), {s(u"invest"), s(u"motiv")}},
+        {"one shared only", s(u"Votre dynamisme me plaît."), s(u"Une équipe dynamique."),
+         {s(u"dynam")}},
+        {"none", s(u"Je suis disponible."), s(u"Je vous remercie."), {}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(Repetition::ideesPartagees(k.earlier, k.later), k.expected);
+    }
+}
+
+TEST(Repetition, StemsComeFromTheFrenchStemmer)
+{
+    EXPECT_EQ(Repetition::racine(s(u"investirais")), Repetition::racine(s(u"investir")));
+    EXPECT_EQ(Repetition::racine(s(u"attiré")), Repetition::racine(s(u"attire")));
+    EXPECT_NE(Repetition::racine(s(u"attire")), Repetition::racine(s(u"attention")));
+    // Tool words stay as they are.
+    EXPECT_EQ(Repetition::racine(s(u"avons")), s(u"avons"));
 }
 
 TEST(Repetition, ContentWordsLeaveToolWordsOut)
@@ -206,3 +278,122 @@ TEST(ParagraphDraw, NamesTheSectorInTwoParagraphsAtMost)
 }
 
 } // namespace
+
+namespace {
+
+// Draws one paragraph per text of `textes` (paragraphs 1, 2, 4, 5 in turn,
+// one candidate each) then the last among `derniers`; returns the last text.
+QString tirerApres(const QStringList &textes, const QHash<QString, QString> &derniers,
+                   ReprisesLog &log, Candidature &c, const Profile &profile)
+{
+    RandomDraw draw(5);
+    ParagraphDraw paragraphs(draw, &log);
+    const int numeros[] = {1, 2, 4, 5};
+    int k = 0;
+    for (const QString &texte : textes) {
+        paragraphs.tirer(numeros[k++], {QStringLiteral("1")},
+                         [&](const QString &) { return texte; }, c, profile);
+    }
+    return paragraphs.tirer(numeros[k], derniers.keys(),
+                            [&](const QString &n) { return derniers.value(n); }, c, profile);
+}
+
+} // namespace
+
+TEST(ParagraphDraw, NamesTheServiceAndTheKindOfPositionInTwoParagraphsAtMost)
+{
+    struct Case
+    {
+        const char *name;
+        const char16_t *premiers[2];
+        const char16_t *nomme;
+        const char16_t *raison;
+    };
+    const Case cases[] = {
+        {"the kind of position",
+         {u"Je cherche ___TYPEMISSIONNOM___.", u"Votre offre ___TYPEMISSIONADV___ me plaît."},
+         u"Je ferais ___TYPEMISSIONNOM___ chez vous.",
+         u"4:1:le genre de poste, déjà nommé aux paragraphes 1 et 2"},
+        {"the service",
+         {u"Votre service ___SERVICE___ recrute.", u"Le service ___SERVICE___ me plaît."},
+         u"Au service ___SERVICE___, enfin.",
+         u"4:1:le service, déjà nommé aux paragraphes 1 et 2"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Profile profile = testsupport::fullProfile();
+        profile.typeMission = TypeMission::Stage;
+        Candidature c;
+        c.remplirExperiences(profile);
+        c.experience1 = 0;
+        c.service = QStringLiteral("comptabilité");
+        ReprisesLog log;
+        const QHash<QString, QString> quatre = {{QStringLiteral("1"), s(k.nomme)},
+                                                {QStringLiteral("2"), QStringLiteral("Disponible.")}};
+        const QString texte =
+            tirerApres({s(k.premiers[0]), s(k.premiers[1])}, quatre, log, c, profile);
+        EXPECT_EQ(texte, QStringLiteral("Disponible."));
+        for (const QString &reprise : log.reprises)
+            EXPECT_EQ(reprise, s(k.raison));
+    }
+}
+
+TEST(ParagraphDraw, TheOpeningNamesThePublicationWhenTheUserGaveIt)
+{
+    const QHash<QString, QString> ouvertures = {
+        {QStringLiteral("1"), QStringLiteral("Votre offre parue sur ___PUBLICATIONOFFRE___ m'intéresse.")},
+        {QStringLiteral("2"), QStringLiteral("Votre offre (réf. ___REFOFFRE___) m'intéresse.")},
+        {QStringLiteral("3"), QStringLiteral("Votre annonce référencée ___REFOFFRE___ m'intéresse.")},
+    };
+    struct Case
+    {
+        const char *name;
+        const char16_t *publication;
+        const char16_t *ref;
+        const char16_t *intitule;
+        QStringList attendus;
+    };
+    const Case cases[] = {
+        {"a publication given", u"Indeed", u"R12", u"comptable", {QStringLiteral("1")}},
+        {"none given", u"XXXXXXXX", u"R12", u"XXXXXXXX", {QStringLiteral("2"), QStringLiteral("3")}},
+    };
+    const Profile profile = testsupport::fullProfile();
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Candidature c;
+        c.remplirExperiences(profile);
+        c.experience1 = 0;
+        c.offrePublieeSur = s(k.publication);
+        c.refOffre = s(k.ref);
+        c.intituleOffre = s(k.intitule);
+        RandomDraw draw(1);
+        ParagraphDraw paragraphs(draw, nullptr);
+        const auto charger = [&](const QString &n) { return ouvertures.value(n); };
+        QStringList preferes = paragraphs.preferes(1, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+                                                   charger, c, profile);
+        EXPECT_EQ(preferes, k.attendus);
+        // Only the opening: the other paragraphs keep all their candidates.
+        EXPECT_EQ(paragraphs.preferes(2, {QStringLiteral("1"), QStringLiteral("2")}, charger, c, profile).size(), 2);
+    }
+}
+
+TEST(ParagraphDraw, TheCurrentPositionIsNotGivenWhenTheFirstExperienceTellsIt)
+{
+    Profile profile = testsupport::fullProfile();
+    profile.profilActuel = s(u"conseillère en insertion professionnelle, après huit ans d'enseignement");
+    profile.precMissions1 = s(u"j'ai été professeure des écoles pendant huit ans");
+    const QHash<QString, QString> ouvertures = {
+        {QStringLiteral("1"), QStringLiteral("Je suis ___FONCTIONACTUELLE___ et je vous écris.")},
+        {QStringLiteral("2"), QStringLiteral("Je vous écris.")},
+    };
+    const auto charger = [&](const QString &n) { return ouvertures.value(n); };
+    Candidature c;
+    c.remplirExperiences(profile);
+    RandomDraw draw(1);
+    ParagraphDraw paragraphs(draw, nullptr);
+    c.experience1 = 2; // the years of teaching
+    EXPECT_EQ(paragraphs.preferes(1, {QStringLiteral("1"), QStringLiteral("2")}, charger, c, profile),
+              QStringList{QStringLiteral("2")});
+    c.experience1 = 3; // another past work
+    EXPECT_EQ(paragraphs.preferes(1, {QStringLiteral("1"), QStringLiteral("2")}, charger, c, profile).size(), 2);
+}

@@ -586,3 +586,80 @@ TEST(LetterGrammar, FiveWordCheckSeesARepetition)
     EXPECT_TRUE(first.count(QStringLiteral("pourquoi je vous adresse ma")) == 1);
     EXPECT_EQ(first.count(QStringLiteral("ma candidature pour")), 0u) << "placeholders cut the runs";
 }
+
+TEST(LetterGrammar, TheKindOfPositionInTwoParagraphsAtMost)
+{
+    for (const Letter &letter : seededLetters()) {
+        // An earlier internship or mission with the organisation is the
+        // contact the opening tells, not the kind of position sought.
+        if (letter.contact == PrecedentContact::Stage || letter.contact == PrecedentContact::Mission)
+            continue;
+        int paragraphs = 0;
+        for (const QString &paragraph : letter.body) {
+            bool named = false;
+            for (const QString &form : letter.positionForms)
+                named = named || paragraph.contains(form);
+            paragraphs += named ? 1 : 0;
+        }
+        EXPECT_LE(paragraphs, 2) << letter.label.toStdString() << "\n"
+                                 << letter.body.join(u'\n').toStdString();
+    }
+}
+
+TEST(LetterGrammar, FewLettersSayTheSameIdeaTwice)
+{
+    // Two content words together in two paragraphs, or two distinctive
+    // words of feeling or quality: drawn again when another draw is clean,
+    // so they stay rare.
+    int repeating = 0;
+    QStringList found;
+    for (const Letter &letter : seededLetters()) {
+        bool repeats = false;
+        for (qsizetype later = 1; later < letter.body.size(); ++later) {
+            for (qsizetype earlier = 0; earlier < later; ++earlier) {
+                const QString a = comparisonText(letter, letter.body.at(earlier));
+                const QString b = comparisonText(letter, letter.body.at(later));
+                const QStringList pairs = Repetition::pairesPartagees(a, b);
+                const QStringList ideas = Repetition::ideesPartagees(a, b);
+                if (!pairs.isEmpty() || ideas.size() >= 2) {
+                    repeats = true;
+                    found << QStringLiteral("%1: %2 %3 (paragraphs %4 and %5)")
+                                 .arg(letter.label, pairs.join(u','), ideas.join(u','))
+                                 .arg(earlier + 1)
+                                 .arg(later + 1);
+                }
+            }
+        }
+        repeating += repeats ? 1 : 0;
+    }
+    EXPECT_LE(repeating * 10, seededLetters().size()) << found.join(u'\n').toStdString();
+}
+
+TEST(LetterGrammar, PastWorkIsCalledMissionsOnlyForATemporaryWorker)
+{
+    testsupport::TempFolder work;
+    int missions = 0;
+    for (int i = 0; i < 36; ++i) {
+        Profile profile = sampleProfile(i % 2 == 1, i % 5, i);
+        profile.statutActuel = i % 6;
+        fixerDisponibiliteMoisSuivant(profile, QDate(2026, 6, 1));
+        Candidature c;
+        c.remplirExperiences(profile);
+        c.typeCandidature = i % 4;
+        c.secteur = (i * 13) % 91;
+        c.societe = QStringLiteral("Norvalis");
+        c.experience1 = 2 + i % 3;         // past work
+        c.experience2 = i % 2 ? 1 : 0;     // studies, or nothing
+        LetterGenerator generator(work.path());
+        generator.setSeed(700 + i);
+        QTextDocument document;
+        ASSERT_TRUE(generator.generer(c, profile, document).reussie());
+        const QString text = document.toPlainText();
+        const bool interim = profile.statutActuel == StatutActuel::Interim;
+        if (!interim) {
+            EXPECT_FALSE(text.contains(QStringLiteral("précédentes missions"))) << text.toStdString();
+        }
+        missions += interim && text.contains(QStringLiteral("Au cours de mes précédentes missions")) ? 1 : 0;
+    }
+    EXPECT_GT(missions, 0);
+}

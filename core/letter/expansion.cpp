@@ -89,8 +89,8 @@ QString avecIntroduction(const QString &introduction, const QString &entry)
     return introduction.isEmpty() ? upper(entry) : introduction + lower(entry);
 }
 
-// True when a current-work entry says again what the profile's current
-// position says: two content words in common, or the position's only one.
+} // namespace
+
 bool repeteFonctionActuelle(const QString &entry, const Profile &profile)
 {
     const QStringList fonction = Repetition::motsPleins(profile.profilActuel);
@@ -102,6 +102,8 @@ bool repeteFonctionActuelle(const QString &entry, const Profile &profile)
         communs += mots.contains(mot) ? 1 : 0;
     return communs >= 2 || (fonction.size() == 1 && communs == 1);
 }
+
+namespace {
 
 // True when `texte` ends with the word `mot`, written with a lower-case or a
 // capital first letter, standing alone.
@@ -130,8 +132,12 @@ public:
         m_texte += texte;
         m_comparaison += texte;
     }
-    // Words of the program (date, introductions).
+    // Words of the program (the date, a verb of the kind of position).
     void programme(const QString &texte) { modele(texte); }
+    // A phrase of the program that several paragraphs may need (an
+    // experience's introduction, the places of the experiences, the
+    // contact): a break mark for the check, as a typed value.
+    void phraseProgramme(const QString &texte) { saisie(texte); }
     // A form of the kind of position sought: one position mark for the check.
     void poste(const QString &forme)
     {
@@ -144,6 +150,12 @@ public:
     {
         m_texte += texte;
         m_comparaison += Repetition::kCoupure;
+    }
+    // The organisation's name: its own mark for the check.
+    void societe(const QString &texte)
+    {
+        m_texte += texte;
+        m_comparaison += Repetition::kSociete;
     }
     void secteur(const QString &phrase)
     {
@@ -445,7 +457,7 @@ ParagrapheRempli remplirParagraphe(const QString &modele, Candidature &c, const 
         } else if (nom == u"___SOCIETE___") {
             const OrganisationEnContexte o = organisationApres(r.texte(), organisation);
             r.retirer(o.remplaces);
-            r.saisie(o.texte);
+            r.societe(o.texte);
         } else if (nom == u"___TYPEMISSIONADV___") {
             r.poste(forme(&TypeMissionForms::formeDe));
         } else if (nom == u"___TYPEMISSIONVERB___") {
@@ -472,11 +484,11 @@ ParagrapheRempli remplirParagraphe(const QString &modele, Candidature &c, const 
             const QString phrase = phraseContact(c);
             const QString liste = CandidatureLists::precedentsContactsHidden().value(c.precedentContact);
             if (phrase == liste) {
-                r.programme(phrase);
+                r.phraseProgramme(phrase);
             } else {
                 // "notre rencontre au forum " and the name typed.
                 const qsizetype marqueur = liste.indexOf(kMarqueur);
-                r.programme(liste.left(marqueur));
+                r.phraseProgramme(liste.left(marqueur));
                 r.saisie(phrase.mid(marqueur));
             }
         } else if (nom == u"___SECTEUR___") {
@@ -491,17 +503,18 @@ ParagrapheRempli remplirParagraphe(const QString &modele, Candidature &c, const 
         } else if (nom == u"___RECOMMANDATIONS___") {
             r.saisieApresDe(c.nomPrecContact);
         } else if (nom == u"___SERVICE___") {
+            rempli.nommeService = true;
             r.saisie(c.service);
         } else if (nom == u"___FONCTIONACTUELLE___") {
             r.saisie(fonctionEnIncise(profile.profilActuel, modele.mid(depuis)));
         } else if (nom == u"___DATEDISPO___") {
             r.programme(dateDisponibilite(profile));
         } else if (nom == u"___EXP1___") {
-            r.programme(phrases.introduction1);
+            r.phraseProgramme(phrases.introduction1);
             r.saisie(phrases.e1.mid(phrases.introduction1.size()));
         } else if (nom == u"___EXP2___") {
             if (!phrases.e2.isEmpty()) {
-                r.programme(phrases.introduction2);
+                r.phraseProgramme(phrases.introduction2);
                 r.saisie(phrases.e2.mid(phrases.introduction2.size()).chopped(2));
                 r.modele(QStringLiteral(". "));
             }
@@ -514,7 +527,7 @@ ParagrapheRempli remplirParagraphe(const QString &modele, Candidature &c, const 
             QString lieux = phrases.p;
             if (apresDurant.match(r.texte()).hasMatch())
                 lieux.replace(QStringLiteral(" et de "), QStringLiteral(" et "));
-            r.programme(lieux);
+            r.phraseProgramme(lieux);
         } else {
             // Not a placeholder of the library: left as it stands.
             r.modele(token);
@@ -530,6 +543,7 @@ ParagrapheRempli remplirParagraphe(const QString &modele, Candidature &c, const 
     rempli.texte = r.texte();
     rempli.texte.replace(hauts, QStringLiteral("\u00a0\\1"));
     rempli.comparaison = r.comparaison();
+    rempli.nommePoste = rempli.comparaison.contains(Repetition::kPoste);
     return rempli;
 }
 

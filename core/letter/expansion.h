@@ -71,6 +71,10 @@ QString introductionExperiencePassee(const QString &entry, const Profile &profil
 // (student), "mon parcours professionnel" (anyone else).
 QString lieuExperiencesPassees(const Profile &profile);
 
+// True when an experience entry says again what the profile's current
+// position says: two content words in common, or the position's only one.
+bool repeteFonctionActuelle(const QString &entry, const Profile &profile);
+
 // True when the profile's status is that of a student.
 bool estEtudiant(const Profile &profile);
 
@@ -97,6 +101,8 @@ struct ParagrapheRempli
     QString texte;
     QString comparaison;
     bool nommeSecteur = false; // the template names the sector
+    bool nommePoste = false;   // a form of the kind of position sought stands in it
+    bool nommeService = false; // the template names the service
 };
 
 // Fills a template for one candidate and one application in one pass over

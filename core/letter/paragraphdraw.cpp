@@ -1,57 +1,136 @@
 #include "core/letter/paragraphdraw.h"
 
+#include "core/letter/candidature.h"
+#include "core/letter/candidaturechecks.h"
 #include "core/letter/generationprogress.h"
 #include "core/letter/randomdraw.h"
 #include "core/letter/repetition.h"
 
 #include <tuple>
 
+namespace {
+
+// A phrase that three paragraphs name is too many: the sector, the service
+// and the kind of position sought may stand in two.
+struct Marque
+{
+    bool ParagrapheRempli::*champ;
+    const char16_t *nom;
+};
+
+constexpr Marque kMarques[] = {
+    {&ParagrapheRempli::nommeSecteur, u"le secteur"},
+    {&ParagrapheRempli::nommeService, u"le service"},
+    {&ParagrapheRempli::nommePoste, u"le genre de poste"},
+};
+
+} // namespace
+
 ParagraphDraw::ParagraphDraw(RandomDraw &draw, GenerationProgress *progress)
     : m_draw(draw), m_progress(progress)
 {
 }
 
-bool ParagraphDraw::secteurEnTrop(const ParagrapheRempli &rempli) const
+int ParagraphDraw::marquesEnTrop(const ParagrapheRempli &rempli, QStringList *raisons) const
 {
-    if (!rempli.nommeSecteur)
-        return false;
-    int avecSecteur = 0;
-    for (const Retenu &retenu : m_retenus)
-        avecSecteur += retenu.rempli.nommeSecteur ? 1 : 0;
-    return avecSecteur >= 2;
+    int enTrop = 0;
+    for (const Marque &marque : kMarques) {
+        if (!(rempli.*marque.champ))
+            continue;
+        QList<int> avec;
+        for (const Retenu &retenu : m_retenus) {
+            if (retenu.rempli.*marque.champ)
+                avec << retenu.paragraphe;
+        }
+        if (avec.size() < 2)
+            continue;
+        ++enTrop;
+        if (raisons) {
+            *raisons << QStringLiteral("%1, déjà nommé aux paragraphes %2 et %3")
+                            .arg(QString::fromUtf16(marque.nom))
+                            .arg(avec.at(0))
+                            .arg(avec.at(1));
+        }
+    }
+    return enTrop;
+}
+
+ParagraphDraw::Reprises ParagraphDraw::examiner(const ParagrapheRempli &rempli) const
+{
+    Reprises r;
+    for (const Retenu &retenu : m_retenus) {
+        const QString &avant = retenu.rempli.comparaison;
+        const QStringList phrases = Repetition::phrasesPartagees(avant, rempli.comparaison);
+        for (const QString &phrase : phrases)
+            r.raisons << QStringLiteral("« %1 » (paragraphe %2)").arg(phrase).arg(retenu.paragraphe);
+        r.phrases += phrases.size();
+        // A pair inside a phrase already given is not told twice.
+        for (const QString &paire : Repetition::pairesPartagees(avant, rempli.comparaison)) {
+            bool dejaDite = false;
+            for (const QString &phrase : phrases)
+                dejaDite = dejaDite || phrase.contains(paire);
+            if (dejaDite)
+                continue;
+            r.raisons << QStringLiteral("« %1 » (paragraphe %2)").arg(paire).arg(retenu.paragraphe);
+            ++r.paires;
+        }
+        const QStringList idees = Repetition::ideesPartagees(avant, rempli.comparaison);
+        if (idees.size() >= 2) {
+            r.raisons << QStringLiteral("la même idée : %1 (paragraphe %2)")
+                             .arg(idees.join(QStringLiteral(", ")))
+                             .arg(retenu.paragraphe);
+            ++r.idees;
+        }
+    }
+    r.marques = marquesEnTrop(rempli, &r.raisons);
+    return r;
 }
 
 QStringList ParagraphDraw::reprises(const ParagrapheRempli &rempli) const
 {
-    QStringList raisons;
-    QList<int> avecSecteur;
-    for (const Retenu &retenu : m_retenus) {
-        for (const QString &phrase :
-             Repetition::phrasesPartagees(retenu.rempli.comparaison, rempli.comparaison)) {
-            raisons << QStringLiteral("« %1 » (paragraphe %2)").arg(phrase).arg(retenu.paragraphe);
-        }
-        if (retenu.rempli.nommeSecteur)
-            avecSecteur << retenu.paragraphe;
-    }
-    // The sector may be named in two paragraphs, not three.
-    if (secteurEnTrop(rempli)) {
-        raisons << QStringLiteral("le secteur, déjà nommé aux paragraphes %1 et %2")
-                       .arg(avecSecteur.at(0))
-                       .arg(avecSecteur.at(1));
-    }
-    return raisons;
+    return examiner(rempli).raisons;
 }
 
-QString ParagraphDraw::tirer(int paragraphe, const QStringList &candidats,
+QStringList ParagraphDraw::preferes(int paragraphe, const QStringList &candidats,
+                                    const std::function<QString(const QString &)> &charger,
+                                    const Candidature &c, const Profile &p) const
+{
+    // The opening names the place where the offer was published when the
+    // user gave it, and only then.
+    QStringList choisis = candidats;
+    const auto garder = [&](const QString &jeton, bool avec) {
+        QStringList gardes;
+        for (const QString &numero : choisis) {
+            if (charger(numero).contains(jeton) == avec)
+                gardes << numero;
+        }
+        if (!gardes.isEmpty())
+            choisis = gardes;
+    };
+    if (paragraphe == 1) {
+        const QString publication = c.offrePublieeSur.trimmed();
+        garder(QStringLiteral("___PUBLICATIONOFFRE___"),
+               !publication.isEmpty() && publication != kMarqueur);
+    }
+    // A first experience that tells the current position again: the
+    // position is not given as well.
+    if (repeteFonctionActuelle(c.texteExperience1(), p))
+        garder(QStringLiteral("___FONCTIONACTUELLE___"), false);
+    return choisis;
+}
+
+QString ParagraphDraw::tirer(int paragraphe, const QStringList &tous,
                              const std::function<QString(const QString &)> &charger,
                              Candidature &c, const Profile &p)
 {
+    const QStringList candidats = preferes(paragraphe, tous, charger, c, p);
     QStringList restants = candidats;
     QString meilleur;
     ParagrapheRempli meilleurRempli;
-    // A third naming of the sector first, then the fewest repeats, then the
-    // fewest repeated words.
-    std::tuple<bool, qsizetype, qsizetype> moinsDeReprises;
+    // A phrase named a third time first, then the fewest shared phrases,
+    // shared pairs of words, shared ideas, then the shortest account.
+    using Poids = std::tuple<int, int, int, int, qsizetype>;
+    Poids moinsDeReprises;
     for (int essai = 0; essai < kEssais && !restants.isEmpty(); ++essai) {
         if (essai > 0)
             m_draw.reseed();
@@ -60,18 +139,17 @@ QString ParagraphDraw::tirer(int paragraphe, const QStringList &candidats,
         // same number of steps however many draws it takes.
         const ParagrapheRempli rempli =
             remplirParagraphe(charger(choisi), c, p, essai == 0 ? m_progress : nullptr);
-        const QStringList raisons = reprises(rempli);
-        const std::tuple<bool, qsizetype, qsizetype> poids{secteurEnTrop(rempli), raisons.size(),
-                                                          raisons.join(u' ').size()};
+        const Reprises r = examiner(rempli);
+        const Poids poids{r.marques, r.phrases, r.paires, r.idees, r.raisons.join(u' ').size()};
         if (essai == 0 || poids < moinsDeReprises) {
             meilleur = choisi;
             meilleurRempli = rempli;
             moinsDeReprises = poids;
         }
-        if (raisons.isEmpty())
+        if (r.raisons.isEmpty())
             break;
         if (m_progress)
-            m_progress->reprise(paragraphe, choisi, raisons);
+            m_progress->reprise(paragraphe, choisi, r.raisons);
     }
     if (m_progress)
         m_progress->tirage(paragraphe, candidats, meilleur);

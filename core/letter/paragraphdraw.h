@@ -14,12 +14,15 @@ struct Candidature;
 struct Profile;
 
 // The draws of a letter's body paragraphs, with a second look at the filled
-// letter: a paragraph that shares a phrase with an earlier one (three words
-// or more, two of them content words), or that would name the sector a third
-// time, is drawn again from the same candidates, until the letter is clean
-// or kEssais draws are made; the best draw is then kept: one that keeps the
-// sector to two paragraphs, with the fewest repeats, the fewest repeated
-// words, the first drawn. With a fixed seed a letter stays repeatable.
+// letter. A paragraph repeats the paragraphs already kept when it shares with
+// one of them a phrase (three words or more, two of them content words), two
+// content words standing together, or two distinctive words of feeling or
+// quality (words compared by their stems); or when it would name the sector,
+// the service or the kind of position sought a third time. Such a paragraph
+// is drawn again from the same candidates, until the letter is clean or
+// kEssais draws are made; the best draw is then kept: the fewest phrases
+// named a third time, then the fewest shared phrases, pairs and ideas, the
+// first drawn. With a fixed seed a letter stays repeatable.
 class ParagraphDraw
 {
 public:
@@ -34,13 +37,32 @@ public:
                   const std::function<QString(const QString &)> &charger, Candidature &candidature,
                   const Profile &profile);
 
-    // Why a filled paragraph repeats the paragraphs already kept: the shared
-    // phrases, and the sector named a third time. Empty when it does not.
+    // The candidates the draw is made among: for the opening, those that
+    // name the offer's place of publication when the user gave one, and
+    // those that do not when none was given; those that do not give the
+    // current position when the first experience tells it again. A
+    // preference only: all the candidates when none fits.
+    QStringList preferes(int paragraphe, const QStringList &candidats,
+                         const std::function<QString(const QString &)> &charger,
+                         const Candidature &candidature, const Profile &profile) const;
+
+    // Why a filled paragraph repeats the paragraphs already kept. Empty when
+    // it does not.
     QStringList reprises(const ParagrapheRempli &rempli) const;
 
 private:
-    // True when the paragraph would name the sector a third time.
-    bool secteurEnTrop(const ParagrapheRempli &rempli) const;
+    struct Reprises
+    {
+        QStringList raisons;
+        int marques = 0;
+        int phrases = 0;
+        int paires = 0;
+        int idees = 0;
+    };
+    Reprises examiner(const ParagrapheRempli &rempli) const;
+    // How many of the sector, the service and the kind of position the
+    // paragraph would name a third time; their reasons go to `raisons`.
+    int marquesEnTrop(const ParagrapheRempli &rempli, QStringList *raisons) const;
 
     struct Retenu
     {

@@ -1,6 +1,11 @@
 #include "core/letter/repetition.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <libstemmer.h>
+
+#include <memory>
 
 namespace Repetition {
 
@@ -8,6 +13,7 @@ namespace {
 
 const QString kMotSecteur = QStringLiteral("‹secteur›");
 const QString kMotPoste = QStringLiteral("‹poste›");
+const QString kMotSociete = QStringLiteral("‹société›");
 
 // Words that carry no meaning of their own in a cover letter's French:
 // articles, prepositions, pronouns and possessives, the forms of "être" and
@@ -54,6 +60,59 @@ const QSet<QString> &motsOutils()
     return mots;
 }
 
+// Adverbs and light words that stand beside almost any verb: a pair of
+// content words is not made with them.
+const QSet<QString> &motsLegers()
+{
+    static const QSet<QString> mots = [] {
+        QSet<QString> set;
+        const char16_t *const liste[] = {
+            u"plus", u"très", u"bien", u"aussi", u"tout", u"toute", u"tous", u"toutes",
+            u"ainsi", u"déjà", u"encore", u"même", u"autant", u"moins", u"peu", u"beaucoup",
+            u"vraiment", u"toujours", u"jamais", u"aujourd", u"hui", u"ici", u"là", u"alors",
+            u"afin", u"pourquoi", u"faire", u"fait", u"fais", u"ferai", u"ferais", u"pouvoir",
+            u"peux", u"peut", u"pourrai", u"pourrais", u"pourrait", u"puis", u"vouloir",
+            u"veux", u"voudrais", u"souhaite", u"souhaiterais", u"souhaiter", u"sais",
+            u"saurai", u"saurais", u"savoir", u"non", u"seulement", u"chaque", u"autre",
+            u"autres", u"cela", u"votre", u"madame", u"monsieur", u"mademoiselle",
+        };
+        for (const char16_t *mot : liste)
+            set.insert(QString::fromUtf16(mot));
+        return set;
+    }();
+    return mots;
+}
+
+// The roots of the words that carry a letter's feelings and qualities: a
+// stem that starts with one of them is a distinctive word.
+const QStringList &racinesDistinctives()
+{
+    static const QStringList racines = {
+        QStringLiteral("attir"),      QStringLiteral("passion"),   QStringLiteral("invest"),
+        QStringLiteral("motiv"),      QStringLiteral("enrich"),    QStringLiteral("dynam"),
+        QStringLiteral("rigueur"),    QStringLiteral("rigour"),    QStringLiteral("enthousias"),
+        QStringLiteral("épanou"),     QStringLiteral("progres"),   QStringLiteral("rejoin"),
+        QStringLiteral("engag"),      QStringLiteral("ambiti"),    QStringLiteral("curios"),
+        QStringLiteral("curieu"),     QStringLiteral("défi"),      QStringLiteral("stimul"),
+        QStringLiteral("épreuv"),     QStringLiteral("intéress"),  QStringLiteral("envi"),
+        QStringLiteral("plais"),      QStringLiteral("convaincu"), QStringLiteral("conviction"),
+    };
+    return racines;
+}
+
+// The distinctive root a word belongs to, or an empty text.
+QString racineDistinctive(const QString &mot)
+{
+    if (mot == kMotSecteur)
+        return mot;
+    const QString r = racine(mot);
+    for (const QString &d : racinesDistinctives()) {
+        if (r.startsWith(d))
+            return d;
+    }
+    return QString();
+}
+
 bool finDePhrase(QChar c)
 {
     return c == u'.' || c == u'!' || c == u'?' || c == u';' || c == u':' || c == kCoupure;
@@ -90,6 +149,8 @@ QList<QStringList> suitesDeMots(const QString &texte)
             suites.last() << kMotSecteur;
         } else if (c == kPoste) {
             suites.last() << kMotPoste;
+        } else if (c == kSociete) {
+            suites.last() << kMotSociete;
         } else if (finDePhrase(c) && !suites.last().isEmpty()) {
             suites << QStringList();
         }
@@ -102,7 +163,39 @@ QList<QStringList> suitesDeMots(const QString &texte)
 
 bool estMotPlein(const QString &mot)
 {
-    return mot != kMotSecteur && mot != kMotPoste && !motsOutils().contains(mot.toLower());
+    return mot != kMotSecteur && mot != kMotPoste && mot != kMotSociete
+        && !motsOutils().contains(mot.toLower());
+}
+
+QString racine(const QString &mot)
+{
+    if (!estMotPlein(mot))
+        return mot;
+    // One stemmer and one memory of the stems already made per thread: the
+    // stemmer is not to be shared, and a letter asks for the same words often.
+    struct Stemmer
+    {
+        Stemmer() : s(sb_stemmer_new("french", "UTF_8")) {}
+        ~Stemmer() { sb_stemmer_delete(s); }
+        Stemmer(const Stemmer &) = delete;
+        Stemmer &operator=(const Stemmer &) = delete;
+        sb_stemmer *s;
+    };
+    thread_local Stemmer stemmer;
+    thread_local QHash<QString, QString> faites;
+    const auto trouve = faites.constFind(mot);
+    if (trouve != faites.cend())
+        return trouve.value();
+    QString r = mot;
+    if (stemmer.s) {
+        const QByteArray utf8 = mot.toUtf8();
+        const sb_symbol *stem = sb_stemmer_stem(
+            stemmer.s, reinterpret_cast<const sb_symbol *>(utf8.constData()), int(utf8.size()));
+        if (stem)
+            r = QString::fromUtf8(reinterpret_cast<const char *>(stem), sb_stemmer_length(stemmer.s));
+    }
+    faites.insert(mot, r);
+    return r;
 }
 
 QStringList motsPleins(const QString &texte)
@@ -117,12 +210,103 @@ QStringList motsPleins(const QString &texte)
     return mots;
 }
 
+namespace {
+
+QList<QStringList> racines(const QList<QStringList> &suites)
+{
+    QList<QStringList> r;
+    for (const QStringList &suite : suites) {
+        QStringList mots;
+        for (const QString &mot : suite)
+            mots << racine(mot);
+        r << mots;
+    }
+    return r;
+}
+
+// The content words of each run, with their place in the run, the light
+// words left out; two that follow each other with at most two tool words
+// between them make a pair.
+struct Paire
+{
+    QString cle;    // the two stems
+    QString texte;  // the words as the text writes them
+};
+
+QList<Paire> paires(const QList<QStringList> &suites)
+{
+    QList<Paire> r;
+    for (const QStringList &suite : suites) {
+        qsizetype avant = -1;
+        for (qsizetype i = 0; i < suite.size(); ++i) {
+            const QString &mot = suite.at(i);
+            const bool plein = mot == kMotSociete
+                || (estMotPlein(mot) && !motsLegers().contains(mot));
+            if (!plein) {
+                continue;
+            }
+            if (avant >= 0 && i - avant <= 3 && !(suite.at(avant) == kMotSociete && mot == kMotSociete)) {
+                Paire p;
+                p.cle = racine(suite.at(avant)) + u' ' + racine(mot);
+                p.texte = suite.mid(avant, i - avant + 1).join(u' ');
+                r << p;
+            }
+            avant = i;
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+QStringList pairesPartagees(const QString &plusTot, const QString &plusTard)
+{
+    QSet<QString> cles;
+    for (const Paire &p : paires(suitesDeMots(plusTot)))
+        cles.insert(p.cle);
+    QStringList r;
+    for (const Paire &p : paires(suitesDeMots(plusTard))) {
+        if (cles.contains(p.cle)) {
+            QString texte = p.texte;
+            texte.replace(kMotSociete, QStringLiteral("[organisation]"));
+            if (!r.contains(texte))
+                r << texte;
+        }
+    }
+    return r;
+}
+
+QStringList ideesPartagees(const QString &plusTot, const QString &plusTard)
+{
+    QSet<QString> avant;
+    for (const QStringList &suite : suitesDeMots(plusTot)) {
+        for (const QString &mot : suite) {
+            const QString d = racineDistinctive(mot);
+            if (!d.isEmpty())
+                avant.insert(d);
+        }
+    }
+    QStringList r;
+    for (const QStringList &suite : suitesDeMots(plusTard)) {
+        for (const QString &mot : suite) {
+            const QString d = racineDistinctive(mot);
+            if (!d.isEmpty() && avant.contains(d) && !r.contains(d))
+                r << d;
+        }
+    }
+    r.replaceInStrings(kMotSecteur, QStringLiteral("[secteur]"));
+    return r;
+}
+
 QStringList phrasesPartagees(const QString &plusTot, const QString &plusTard)
 {
-    const QList<QStringList> a = suitesDeMots(plusTot);
     const QList<QStringList> b = suitesDeMots(plusTard);
+    // Compared by stems; shown as the later text writes them.
+    const QList<QStringList> a = racines(suitesDeMots(plusTot));
+    const QList<QStringList> rb = racines(b);
     QStringList phrases;
-    for (const QStringList &sb : b) {
+    for (qsizetype k = 0; k < b.size(); ++k) {
+        const QStringList &sb = rb.at(k);
         for (const QStringList &sa : a) {
             // Every longest run the two share: it starts where the words
             // before it differ (or at a run's start) and goes as far as they agree.
@@ -137,9 +321,10 @@ QStringList phrasesPartagees(const QString &plusTot, const QString &plusTard)
                         ++n;
                     }
                     if (n >= 3 && pleins >= 2) {
-                        QString phrase = sb.mid(j, n).join(u' ');
+                        QString phrase = b.at(k).mid(j, n).join(u' ');
                         phrase.replace(kMotSecteur, QStringLiteral("[secteur]"));
                         phrase.replace(kMotPoste, QStringLiteral("[poste]"));
+                        phrase.replace(kMotSociete, QStringLiteral("[organisation]"));
                         if (!phrases.contains(phrase))
                             phrases << phrase;
                     }

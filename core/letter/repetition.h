@@ -18,6 +18,10 @@ namespace Repetition {
 inline constexpr QChar kCoupure = QChar(0x0001);
 // Stands in the comparison text for the sector phrase ("du marketing").
 inline constexpr QChar kSecteur = QChar(0x0002);
+// Stands in the comparison text for the organisation's name: a word that
+// carries no content of its own, but which the verb before it ties to a
+// phrase ("rejoindre L'Oréal").
+inline constexpr QChar kSociete = QChar(0x0004);
 // Stands in the comparison text for a noun form of the kind of position
 // sought ("un stage", "de mission d'intérim"): the subject of the letter,
 // which every paragraph may name. A verb ("travailler", "effectuer") stays a word.
@@ -30,15 +34,37 @@ inline constexpr QChar kPoste = QChar(0x0003);
 QList<QStringList> suitesDeMots(const QString &texte);
 
 // True for a content word: any word outside the fixed list of French
-// articles, prepositions, pronouns, auxiliaries, conjunctions, and the sector
-// and position marks.
+// articles, prepositions, pronouns, auxiliaries, conjunctions, and the sector,
+// organisation and position marks.
 bool estMotPlein(const QString &mot);
+
+// The stem of a lower-case French word (Snowball's French stemmer):
+// "investirais" and "investir" give "invest", "attiré" and "attire" give
+// "attir". Marks and tool words come back as they are.
+QString racine(const QString &mot);
 
 // The content words of a text, in order, each once.
 QStringList motsPleins(const QString &texte);
 
 // The phrases of three words or more, holding two content words or more,
 // that both texts contain (longest shared runs, in the order of `plusTard`).
+// Words are compared by their stems, so "je m'investirais pleinement" is
+// found again in "je m'investis pleinement".
 QStringList phrasesPartagees(const QString &plusTot, const QString &plusTard);
+
+// Two content words standing together in both texts (at most two tool words
+// between them, in one sentence), compared by their stems, the
+// organisation's mark counting as a content word: "m'investirais
+// pleinement" and "m'y investir pleinement", "rejoindre L'Oréal" twice.
+// Light adverbs ("très", "aussi", "aujourd'hui"...) are passed over. Given as
+// the later text's words.
+QStringList pairesPartagees(const QString &plusTot, const QString &plusTard);
+
+// The distinctive stems of a cover letter's feelings and qualities
+// ("attir", "passion", "invest", "motiv", "enrich", "dynam", "rigueur",
+// "rejoin"...), and the sector mark, that both texts hold: two or more say
+// the same idea in other words ("le secteur … m'a toujours attiré" / "…
+// m'attire depuis longtemps").
+QStringList ideesPartagees(const QString &plusTot, const QString &plusTard);
 
 } // namespace Repetition
