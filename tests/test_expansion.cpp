@@ -158,12 +158,13 @@ TEST(remplirTemplate, TypePlaceholdersFollowTheProfileType)
     const Case cases[] = {
         // A job is never "une mission": the phrase is left out.
         {0, u"un emploi|d'emploi|travailler|"},
+        // In answer to an offer, the position is the one offered.
         {1, u"une mission d'intérim|de mission d'intérim|effectuer une mission d'intérim| lors "
-            u"d'une mission d'intérim"},
-        {2, u"un stage|de stage|effectuer un stage| lors d'un stage"},
-        {3, u"un emploi d'été|d'emploi d'été|travailler| lors d'un emploi d'été"},
-        {4, u"un contrat en alternance|d'alternance|travailler en alternance| lors d'un contrat "
-            u"en alternance"},
+            u"de cette mission d'intérim"},
+        {2, u"un stage|de stage|effectuer un stage| lors de ce stage"},
+        {3, u"un emploi d'été|d'emploi d'été|travailler| le temps d'un été"},
+        {4, u"un contrat en alternance|d'alternance|travailler en alternance| dans le cadre de ce "
+            u"contrat en alternance"},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(testing::Message() << "type " << k.type);
@@ -177,41 +178,68 @@ TEST(remplirTemplate, TypePlaceholdersFollowTheProfileType)
     }
 }
 
-TEST(remplirTemplate, JobLeavesOutTheKindPhraseWithItsIntroduction)
+TEST(remplirTemplate, TheKindPhraseReadsRightForEachKindOfPosition)
 {
     struct Case
     {
         const char16_t *modele;
         const char16_t *emploi;
-        const char16_t *stage;
+        const char16_t *stage;       // spontaneous
+        const char16_t *stageOffre;  // in answer to an offer
+        const char16_t *ete;
+        const char16_t *alternance;  // spontaneous
     };
     const Case cases[] = {
         {u"Je pourrais mettre ces acquis à profit lors d'___TYPEMISSIONNOM2___ chez vous.",
          u"Je pourrais mettre ces acquis à profit chez vous.",
-         u"Je pourrais mettre ces acquis à profit lors d'un stage chez vous."},
+         u"Je pourrais mettre ces acquis à profit lors d'un stage chez vous.",
+         u"Je pourrais mettre ces acquis à profit lors de ce stage chez vous.",
+         u"Je pourrais mettre ces acquis à profit le temps d'un été chez vous.",
+         u"Je pourrais mettre ces acquis à profit dans le cadre d'un contrat en alternance chez vous."},
         {u"appris au cours d'___TYPEMISSIONNOM2___ à vos côtés.", u"appris à vos côtés.",
-         u"appris au cours d'un stage à vos côtés."},
+         u"appris au cours d'un stage à vos côtés.", u"appris au cours de ce stage à vos côtés.",
+         u"appris le temps d'un été à vos côtés.",
+         u"appris au cours d'un contrat en alternance à vos côtés."},
         {u"utiles dans le cadre d'___TYPEMISSIONNOM2___.", u"utiles.",
-         u"utiles dans le cadre d'un stage."},
+         u"utiles dans le cadre d'un stage.", u"utiles dans le cadre de ce stage.",
+         u"utiles le temps d'un été.", u"utiles dans le cadre d'un contrat en alternance."},
         {u"me former à l'occasion d'___TYPEMISSIONNOM2___ au sein de vos équipes.",
          u"me former au sein de vos équipes.",
-         u"me former à l'occasion d'un stage au sein de vos équipes."},
+         u"me former à l'occasion d'un stage au sein de vos équipes.",
+         u"me former à l'occasion de ce stage au sein de vos équipes.",
+         u"me former le temps d'un été au sein de vos équipes.",
+         u"me former dans le cadre d'un contrat en alternance au sein de vos équipes."},
         {u"vous rejoindre le temps d’___TYPEMISSIONNOM2___.", u"vous rejoindre.",
-         u"vous rejoindre le temps d’un stage."},
+         u"vous rejoindre le temps d’un stage.", u"vous rejoindre le temps de ce stage.",
+         u"vous rejoindre le temps d'un été.",
+         u"vous rejoindre le temps d'un contrat en alternance."},
         // Against the rule of the templates: the phrase after a comma stays,
-        // with the job's own words.
+        // with the kind's own words.
         {u"mettre à profit, lors d'___TYPEMISSIONNOM2___, mes acquis.",
          u"mettre à profit, lors d'un emploi, mes acquis.",
-         u"mettre à profit, lors d'un stage, mes acquis."},
+         u"mettre à profit, lors d'un stage, mes acquis.",
+         u"mettre à profit, lors d'un stage, mes acquis.",
+         u"mettre à profit, lors d'un emploi d'été, mes acquis.",
+         u"mettre à profit, lors d'un contrat en alternance, mes acquis."},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(QString::fromUtf16(k.modele).toStdString());
         Profile profile = testsupport::fullProfile();
-        profile.typeMission = TypeMission::Emploi;
         Candidature c = requestFor(profile);
+        c.typeCandidature = TypeCandidature::SpontaneeCourrier;
+        profile.typeMission = TypeMission::Emploi;
         EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.emploi));
         profile.typeMission = TypeMission::Stage;
         EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.stage));
+        profile.typeMission = TypeMission::TravailEte;
+        EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.ete));
+        profile.typeMission = TypeMission::Alternance;
+        EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.alternance));
+        c.typeCandidature = TypeCandidature::OffreCourrier;
+        profile.typeMission = TypeMission::Stage;
+        EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.stageOffre));
+        profile.typeMission = TypeMission::Emploi;
+        EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.emploi));
     }
 }
 
@@ -682,6 +710,38 @@ TEST(PhrasesExperience, ASecondExperienceOfAnyKindRepeatingThePositionIsLeftOut)
     }
 }
 
+TEST(remplirTemplate, AnOfferKnownByItsTitleOnlyLeavesTheBracketedReferenceOut)
+{
+    struct Case
+    {
+        const char16_t *ref;
+        const char16_t *intitule;
+        const char16_t *modele;
+        const char16_t *attendu;
+    };
+    const Case cases[] = {
+        {u"XXXXXXXX", u"comptable", u"Votre offre (réf. ___REFOFFRE___) me plaît.",
+         u"Votre offre me plaît."},
+        {u"XXXXXXXX", u"comptable", u"Votre offre (Réf. ___REFOFFRE___), parue hier.",
+         u"Votre offre, parue hier."},
+        // Given, or nothing given at all: the reference or the marker stays.
+        {u"R12", u"comptable", u"Votre offre (réf. ___REFOFFRE___) me plaît.",
+         u"Votre offre (réf. R12) me plaît."},
+        {u"XXXXXXXX", u"XXXXXXXX", u"Votre offre (réf. ___REFOFFRE___) me plaît.",
+         u"Votre offre (réf. XXXXXXXX) me plaît."},
+        // Another turn cannot do without it.
+        {u"XXXXXXXX", u"comptable", u"Votre annonce référencée ___REFOFFRE___ me plaît.",
+         u"Votre annonce référencée XXXXXXXX me plaît."},
+    };
+    for (const Case &k : cases) {
+        const Profile profile = testsupport::fullProfile();
+        Candidature c = requestFor(profile);
+        c.refOffre = s(k.ref);
+        c.intituleOffre = s(k.intitule);
+        EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.attendu));
+    }
+}
+
 TEST(remplirTemplate, ClosesTheInciseOfTheCurrentPosition)
 {
     struct Case
@@ -877,7 +937,7 @@ TEST(remplirTemplate, ExpandsExperienceParagraphsWhole)
          u"professionnel ne dépend pas seulement de l'expérience et des capacités acquises, j'ai "
          u"eu à cœur de développer des qualités de communication, de dynamisme et "
          u"d'efficacité dans le travail en équipe. Je pourrais donc mettre à profit ces acquis "
-         u"lors d'un contrat en alternance chez vous. "},
+         u"dans le cadre de ce contrat en alternance chez vous. "},
         {"spontaneous, experiences of one kind", kTemplate2_73, 1, 2, kPrecMissions1,
          second(kPrecMissions3),
          u"Auparavant, j'ai animé une équipe, ce qui me rend apte à "
@@ -885,7 +945,7 @@ TEST(remplirTemplate, ExpandsExperienceParagraphsWhole)
          u"bilans. Mais, consciente que la réussite d'un projet professionnel ne dépend pas "
          u"seulement de l'expérience et des capacités acquises, j'ai eu à cœur de "
          u"développer des qualités de communication, de dynamisme et d'efficacité dans le "
-         u"travail en équipe. Je pourrais donc mettre à profit ces acquis lors d'un stage chez "
+         u"travail en équipe. Je pourrais donc mettre à profit ces acquis lors de ce stage chez "
          u"vous. "},
     };
     for (const Case &k : cases) {

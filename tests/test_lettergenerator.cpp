@@ -308,7 +308,8 @@ TEST(LetterSubject, FromTypeReferenceOrTitle)
     const Case cases[] = {
         {0, u"XXXXXXXX", u"XXXXXXXX", u"Candidature spontanée"},
         {2, u"AB12", u"Comptable", u"Candidature spontanée"},
-        {1, u"AB12", u"Comptable", u"Réponse à l'offre AB12"},
+        {1, u"AB12", u"Comptable", u"Réponse à l'offre «\u00a0Comptable\u00a0» (réf.\u00a0AB12)"},
+        {3, u"AB12", u"XXXXXXXX", u"Réponse à l'offre AB12"},
         {3, u"XXXXXXXX", u"Comptable", u"Réponse à l'offre «\u00a0Comptable\u00a0»"},
         {1, u"XXXXXXXX", u"XXXXXXXX", u"Réponse à l'offre «\u00a0XXXXXXXX\u00a0»"},
     };

@@ -356,6 +356,8 @@ TEST(ParagraphDraw, TheOpeningNamesThePublicationWhenTheUserGaveIt)
     const Case cases[] = {
         {"a publication given", u"Indeed", u"R12", u"comptable", {QStringLiteral("1")}},
         {"none given", u"XXXXXXXX", u"R12", u"XXXXXXXX", {QStringLiteral("2"), QStringLiteral("3")}},
+        {"the title without a reference", u"XXXXXXXX", u"XXXXXXXX", u"comptable",
+         {QStringLiteral("2")}},
     };
     const Profile profile = testsupport::fullProfile();
     for (const Case &k : cases) {

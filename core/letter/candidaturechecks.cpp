@@ -50,10 +50,15 @@ QString calculerObjetLettre(const Candidature &c)
     }
     const qsizetype at = objet.indexOf(kMarqueur, 0, Qt::CaseInsensitive);
     if (at >= 0) {
-        // A title is quoted the French way: « Comptable », with no-break spaces.
-        const QString reference = c.refOffre != kMarqueur
-            ? c.refOffre
-            : QStringLiteral("«\u00a0") + c.intituleOffre + QStringLiteral("\u00a0»");
+        // A title is quoted the French way: « Comptable », with no-break
+        // spaces; with a reference as well, the reference follows it.
+        const QString titre = QStringLiteral("«\u00a0") + c.intituleOffre + QStringLiteral("\u00a0»");
+        QString reference = titre;
+        if (c.refOffre != kMarqueur) {
+            reference = c.intituleOffre != kMarqueur && !c.intituleOffre.trimmed().isEmpty()
+                ? titre + QStringLiteral(" (réf.\u00a0") + c.refOffre + u')'
+                : c.refOffre;
+        }
         objet.replace(at, kMarqueur.size(), reference);
     }
     return objet;

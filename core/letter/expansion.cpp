@@ -374,6 +374,12 @@ QString intituleEnTexte(const QString &intitule)
     return r;
 }
 
+bool intituleDonne(const Candidature &c)
+{
+    const QString titre = c.intituleOffre.trimmed();
+    return !titre.isEmpty() && titre != kMarqueur;
+}
+
 QString fonctionEnIncise(const QString &fonction, const QString &suite)
 {
     QString valeur = fonction.trimmed();
@@ -476,10 +482,40 @@ ParagrapheRempli remplirParagraphe(const QString &modele, Candidature &c, const 
             // A job is never "une mission": its sentence reads whole without
             // the phrase "lors d'___TYPEMISSIONNOM2___".
             const auto intro = introTypeMission().match(r.texte());
-            if (type == TypeMission::Emploi && intro.hasMatch())
+            const QString mot = intro.captured(1);
+            if (type == TypeMission::Emploi && intro.hasMatch()) {
                 r.retirer(intro.capturedLength());
-            else
+            } else if (type == TypeMission::TravailEte && intro.hasMatch()) {
+                // "lors d'un emploi d'été" is not French: "le temps d'un été".
+                r.retirer(intro.capturedLength());
+                r.modele(QStringLiteral(" le temps d'"));
+                r.poste(QStringLiteral("un été"));
+            } else if (intro.hasMatch() && (!c.spontanee() || type == TypeMission::Alternance)) {
+                // A contract is not an occasion: "dans le cadre d'un contrat
+                // en alternance". In answer to an offer, the position is the
+                // one offered: "lors de ce stage", "au cours de cette mission".
+                QString debut = mot;
+                if (type == TypeMission::Alternance
+                    && (mot == u"lors" || mot.startsWith(QStringLiteral("à l"))))
+                    debut = QStringLiteral("dans le cadre");
+                r.retirer(intro.capturedLength());
+                if (c.spontanee()) {
+                    r.modele(u' ' + debut + QStringLiteral(" d'"));
+                    r.poste(forme(&TypeMissionForms::nom));
+                } else {
+                    // "un stage" → "ce stage", "une mission d'intérim" →
+                    // "cette mission d'intérim".
+                    QString nomPoste = forme(&TypeMissionForms::nom);
+                    if (nomPoste.startsWith(QStringLiteral("une ")))
+                        nomPoste = QStringLiteral("cette ") + nomPoste.mid(4);
+                    else if (nomPoste.startsWith(QStringLiteral("un ")))
+                        nomPoste = QStringLiteral("ce ") + nomPoste.mid(3);
+                    r.modele(u' ' + debut + QStringLiteral(" de "));
+                    r.poste(nomPoste);
+                }
+            } else {
                 r.poste(forme(&TypeMissionForms::nom));
+            }
         } else if (nom == u"___PRECCONTACT___") {
             const QString phrase = phraseContact(c);
             const QString liste = CandidatureLists::precedentsContactsHidden().value(c.precedentContact);
@@ -497,7 +533,18 @@ ParagrapheRempli remplirParagraphe(const QString &modele, Candidature &c, const 
         } else if (nom == u"___PUBLICATIONOFFRE___") {
             r.saisie(c.offrePublieeSur);
         } else if (nom == u"___REFOFFRE___") {
-            r.saisie(c.refOffre);
+            // An offer known by its title only: the reference in brackets
+            // is left out rather than asked for; the subject line and the
+            // paragraph on the experiences name the title.
+            static const QRegularExpression parenthese(QStringLiteral(" \\((réf|Réf)\\. $"));
+            const auto avant = parenthese.match(r.texte());
+            if (c.refOffre == kMarqueur && intituleDonne(c) && avant.hasMatch()
+                && modele.mid(depuis).startsWith(u')')) {
+                r.retirer(avant.capturedLength());
+                ++depuis;
+            } else {
+                r.saisie(c.refOffre);
+            }
         } else if (nom == u"___INTITULEMISSION___") {
             r.saisieApresDe(intituleEnTexte(c.intituleOffre));
         } else if (nom == u"___RECOMMANDATIONS___") {

@@ -111,6 +111,10 @@ QStringList ParagraphDraw::preferes(int paragraphe, const QStringList &candidats
         const QString publication = c.offrePublieeSur.trimmed();
         garder(QStringLiteral("___PUBLICATIONOFFRE___"),
                !publication.isEmpty() && publication != kMarqueur);
+        // An offer known by its title only: an opening whose reference
+        // stands in brackets, which the letter can leave out.
+        if (c.refOffre == kMarqueur && intituleDonne(c))
+            garder(QStringLiteral("(réf. ___REFOFFRE___)"), true);
     }
     // A first experience that tells the current position again: the
     // position is not given as well.

@@ -40,7 +40,9 @@ public:
     // The candidates the draw is made among: for the opening, those that
     // name the offer's place of publication when the user gave one, and
     // those that do not when none was given; those that do not give the
-    // current position when the first experience tells it again. A
+    // current position when the first experience tells it again; for an
+    // offer known by its title only, those that give the reference in
+    // brackets (left out of the letter). A
     // preference only: all the candidates when none fits.
     QStringList preferes(int paragraphe, const QStringList &candidats,
                          const std::function<QString(const QString &)> &charger,
