@@ -28,7 +28,7 @@ LetterActions::LetterActions(LetterEditor *editor, QWidget *window)
     m_formatGroup = makeGroup();
     m_helpGroup = makeGroup();
 
-    m_save = addAction(m_fileGroup, QStringLiteral("&Sauvegarder"),
+    m_save = addAction(m_fileGroup, QStringLiteral("&Enregistrer au format RTF"),
                        QStringLiteral("Sauvegarder la lettre de motivation"), {"document-save"});
     m_save->setShortcut(QKeySequence::Save);
     m_saveOdt = addAction(m_fileGroup, QStringLiteral("Enregistrer au format &ODT"),
