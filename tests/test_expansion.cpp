@@ -710,34 +710,51 @@ TEST(PhrasesExperience, ASecondExperienceOfAnyKindRepeatingThePositionIsLeftOut)
     }
 }
 
-TEST(remplirTemplate, AnOfferKnownByItsTitleOnlyLeavesTheBracketedReferenceOut)
+TEST(remplirTemplate, TheReferenceBracketsTakeThePublicationAndGoWithoutAReference)
 {
     struct Case
     {
         const char16_t *ref;
         const char16_t *intitule;
+        const char16_t *publication;
         const char16_t *modele;
         const char16_t *attendu;
     };
     const Case cases[] = {
-        {u"XXXXXXXX", u"comptable", u"Votre offre (réf. ___REFOFFRE___) me plaît.",
+        // An offer known by its title only: no bracket asking for a reference.
+        {u"XXXXXXXX", u"comptable", u"XXXXXXXX", u"Votre offre (réf. ___REFOFFRE___) me plaît.",
          u"Votre offre me plaît."},
-        {u"XXXXXXXX", u"comptable", u"Votre offre (Réf. ___REFOFFRE___), parue hier.",
+        {u"XXXXXXXX", u"comptable", u"XXXXXXXX", u"Votre offre (Réf. ___REFOFFRE___), parue hier.",
          u"Votre offre, parue hier."},
         // Given, or nothing given at all: the reference or the marker stays.
-        {u"R12", u"comptable", u"Votre offre (réf. ___REFOFFRE___) me plaît.",
+        {u"R12", u"comptable", u"XXXXXXXX", u"Votre offre (réf. ___REFOFFRE___) me plaît.",
          u"Votre offre (réf. R12) me plaît."},
-        {u"XXXXXXXX", u"XXXXXXXX", u"Votre offre (réf. ___REFOFFRE___) me plaît.",
+        {u"XXXXXXXX", u"XXXXXXXX", u"XXXXXXXX", u"Votre offre (réf. ___REFOFFRE___) me plaît.",
          u"Votre offre (réf. XXXXXXXX) me plaît."},
         // Another turn cannot do without it.
-        {u"XXXXXXXX", u"comptable", u"Votre annonce référencée ___REFOFFRE___ me plaît.",
+        {u"XXXXXXXX", u"comptable", u"XXXXXXXX", u"Votre annonce référencée ___REFOFFRE___ me plaît.",
          u"Votre annonce référencée XXXXXXXX me plaît."},
+        // The place of publication goes into the brackets...
+        {u"R12", u"comptable", u"Indeed", u"Votre offre (réf. ___REFOFFRE___) me plaît.",
+         u"Votre offre (réf. R12, parue sur Indeed) me plaît."},
+        {u"XXXXXXXX", u"XXXXXXXX", u"Indeed", u"Votre offre (réf. ___REFOFFRE___) me plaît.",
+         u"Votre offre (réf. XXXXXXXX, parue sur Indeed) me plaît."},
+        {u"XXXXXXXX", u"comptable", u"le site de l'Apec", u"Votre offre (réf. ___REFOFFRE___) me plaît.",
+         u"Votre offre (parue sur le site de l'Apec) me plaît."},
+        // ...unless the template names it, or has no brackets.
+        {u"R12", u"comptable", u"Indeed",
+         u"Votre offre parue sur ___PUBLICATIONOFFRE___ (réf. ___REFOFFRE___) me plaît.",
+         u"Votre offre parue sur Indeed (réf. R12) me plaît."},
+        {u"R12", u"comptable", u"Indeed", u"Votre annonce référencée ___REFOFFRE___ me plaît.",
+         u"Votre annonce référencée R12 me plaît."},
     };
     for (const Case &k : cases) {
+        SCOPED_TRACE(s(k.attendu).toStdString());
         const Profile profile = testsupport::fullProfile();
         Candidature c = requestFor(profile);
         c.refOffre = s(k.ref);
         c.intituleOffre = s(k.intitule);
+        c.offrePublieeSur = s(k.publication);
         EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.attendu));
     }
 }
@@ -861,7 +878,7 @@ TEST(remplirTemplate, ExpandsAnOfferAnswerAfterAForum)
     EXPECT_EQ(remplirTemplate(s(kTemplate1_46), c, profile),
               s(u"À la suite de notre rencontre au forum Banque Finance, je vous confirme mon intérêt pour "
                 u"l'entreprise Banque Tarlo et plus particulièrement pour l'offre de stage (Réf. "
-                u"BT-2008-17) que vous proposez. Je suis actuellement comptable chez Dupont et "
+                u"BT-2008-17, parue sur www.emploi-banque.fr) que vous proposez. Je suis actuellement comptable chez Dupont et "
                 u"souhaiterais en effet effectuer cette mission pour travailler au sein de votre "
                 u"entreprise dans le domaine bancaire. "));
 }

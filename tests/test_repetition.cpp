@@ -10,6 +10,8 @@
 
 #include <QHash>
 
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -344,6 +346,7 @@ TEST(ParagraphDraw, TheOpeningNamesThePublicationWhenTheUserGaveIt)
         {QStringLiteral("1"), QStringLiteral("Votre offre parue sur ___PUBLICATIONOFFRE___ m'intéresse.")},
         {QStringLiteral("2"), QStringLiteral("Votre offre (réf. ___REFOFFRE___) m'intéresse.")},
         {QStringLiteral("3"), QStringLiteral("Votre annonce référencée ___REFOFFRE___ m'intéresse.")},
+        {QStringLiteral("4"), QStringLiteral("Votre annonce (réf. ___REFOFFRE___) me plaît.")},
     };
     struct Case
     {
@@ -355,9 +358,10 @@ TEST(ParagraphDraw, TheOpeningNamesThePublicationWhenTheUserGaveIt)
     };
     const Case cases[] = {
         {"a publication given", u"Indeed", u"R12", u"comptable", {QStringLiteral("1")}},
-        {"none given", u"XXXXXXXX", u"R12", u"XXXXXXXX", {QStringLiteral("2"), QStringLiteral("3")}},
+        {"none given", u"XXXXXXXX", u"R12", u"XXXXXXXX",
+         {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}},
         {"the title without a reference", u"XXXXXXXX", u"XXXXXXXX", u"comptable",
-         {QStringLiteral("2")}},
+         {QStringLiteral("2"), QStringLiteral("4")}},
     };
     const Profile profile = testsupport::fullProfile();
     for (const Case &k : cases) {
@@ -371,9 +375,17 @@ TEST(ParagraphDraw, TheOpeningNamesThePublicationWhenTheUserGaveIt)
         RandomDraw draw(1);
         ParagraphDraw paragraphs(draw, nullptr);
         const auto charger = [&](const QString &n) { return ouvertures.value(n); };
-        QStringList preferes = paragraphs.preferes(1, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
-                                                   charger, c, profile);
+        QStringList preferes = paragraphs.preferes(
+            1, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+            charger, c, profile);
         EXPECT_EQ(preferes, k.attendus);
+        // Without the template that names it, the publication goes into the
+        // reference's brackets.
+        preferes = paragraphs.preferes(1, {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+                                       charger, c, profile);
+        if (k.publication == std::u16string_view(u"Indeed")) {
+            EXPECT_EQ(preferes, (QStringList{QStringLiteral("2"), QStringLiteral("4")}));
+        }
         // Only the opening: the other paragraphs keep all their candidates.
         EXPECT_EQ(paragraphs.preferes(2, {QStringLiteral("1"), QStringLiteral("2")}, charger, c, profile).size(), 2);
     }

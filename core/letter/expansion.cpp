@@ -380,6 +380,12 @@ bool intituleDonne(const Candidature &c)
     return !titre.isEmpty() && titre != kMarqueur;
 }
 
+bool publicationDonnee(const Candidature &c)
+{
+    const QString publication = c.offrePublieeSur.trimmed();
+    return !publication.isEmpty() && publication != kMarqueur;
+}
+
 QString fonctionEnIncise(const QString &fonction, const QString &suite)
 {
     QString valeur = fonction.trimmed();
@@ -538,12 +544,26 @@ ParagrapheRempli remplirParagraphe(const QString &modele, Candidature &c, const 
             // paragraph on the experiences name the title.
             static const QRegularExpression parenthese(QStringLiteral(" \\((réf|Réf)\\. $"));
             const auto avant = parenthese.match(r.texte());
-            if (c.refOffre == kMarqueur && intituleDonne(c) && avant.hasMatch()
-                && modele.mid(depuis).startsWith(u')')) {
+            const bool entreParentheses = avant.hasMatch() && modele.mid(depuis).startsWith(u')');
+            // The place of publication the user gave, when the template
+            // does not name it itself, goes into the brackets: "(réf. R12,
+            // parue sur Indeed)", or "(parue sur Indeed)" without a reference.
+            const bool publication = publicationDonnee(c)
+                && !modele.contains(QStringLiteral("___PUBLICATIONOFFRE___"));
+            if (c.refOffre == kMarqueur && intituleDonne(c) && entreParentheses) {
                 r.retirer(avant.capturedLength());
-                ++depuis;
+                if (publication) {
+                    r.modele(QStringLiteral(" (parue sur "));
+                    r.saisie(c.offrePublieeSur.trimmed());
+                } else {
+                    ++depuis;
+                }
             } else {
                 r.saisie(c.refOffre);
+                if (publication && entreParentheses) {
+                    r.modele(QStringLiteral(", parue sur "));
+                    r.saisie(c.offrePublieeSur.trimmed());
+                }
             }
         } else if (nom == u"___INTITULEMISSION___") {
             r.saisieApresDe(intituleEnTexte(c.intituleOffre));

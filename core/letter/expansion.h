@@ -86,6 +86,9 @@ QString intituleEnTexte(const QString &intitule);
 // True when the user typed the offer's title.
 bool intituleDonne(const Candidature &candidature);
 
+// True when the user typed where the offer was published.
+bool publicationDonnee(const Candidature &candidature);
+
 // The current position as the template's sentence takes it, `suite` being
 // the template's text after the placeholder: without a final full stop, and
 // with a comma closing the incise the position holds when the sentence goes

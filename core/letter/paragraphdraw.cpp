@@ -108,9 +108,10 @@ QStringList ParagraphDraw::preferes(int paragraphe, const QStringList &candidats
             choisis = gardes;
     };
     if (paragraphe == 1) {
-        const QString publication = c.offrePublieeSur.trimmed();
-        garder(QStringLiteral("___PUBLICATIONOFFRE___"),
-               !publication.isEmpty() && publication != kMarqueur);
+        garder(QStringLiteral("___PUBLICATIONOFFRE___"), publicationDonnee(c));
+        // Else the place of publication goes into the reference's brackets.
+        if (publicationDonnee(c) && !charger(choisis.front()).contains(QStringLiteral("___PUBLICATIONOFFRE___")))
+            garder(QStringLiteral("(réf. ___REFOFFRE___)"), true);
         // An offer known by its title only: an opening whose reference
         // stands in brackets, which the letter can leave out.
         if (c.refOffre == kMarqueur && intituleDonne(c))
