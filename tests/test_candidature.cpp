@@ -95,7 +95,7 @@ TEST(CandidatureLists, ContactItemsAndPhrasesAsFrenchWritesThem)
     const std::pair<const char16_t *, const char16_t *> expected[] = {
         {u"Aucun", u"Aucun"},
         {u"Conversation téléphonique", u"notre conversation téléphonique"},
-        {u"Échange de mails", u"notre échange de mails"},
+        {u"Échange de mails", u"notre échange de courriels"},
         {u"Rencontre au forum XXXXXX", u"notre rencontre au forum XXXXXXXX"},
         {u"Rencontre au salon XXXXXX", u"notre rencontre au salon XXXXXXXX"},
         {u"Stage dans son service/entreprise", u"mon précédent stage chez vous"},

@@ -300,7 +300,7 @@ TEST(remplirTemplate, ReplacesEachPlaceholderByItsValue)
          u"Suite à notre conversation téléphonique, je"},
         {"contact by mails", u"Suite à ___PRECCONTACT___, je",
          [](Candidature &c, Profile &) { c.precedentContact = 2; },
-         u"Suite à notre échange de mails, je"},
+         u"Suite à notre échange de courriels, je"},
         {"contact at a forum takes the name typed", u"Suite à ___PRECCONTACT___, je",
          [](Candidature &c, Profile &) {
              c.precedentContact = PrecedentContact::Forum;
