@@ -67,13 +67,11 @@ void BM_WholeGeneration(benchmark::State &state)
     LetterGenerator generator(dir.path() + QStringLiteral("/PlumoVita/"));
     generator.setTemplateSource(&library());
     for (auto _ : state) {
-        Profile p = profile;
-        Candidature c = candidatureExemple(p);
-        QTextDocument document;
-        const ResultatGeneration result = generator.generer(c, p, document);
-        if (!result.reussie())
+        const GenerationResult result = generator.generate(candidatureExemple(profile), profile);
+        if (!result.succeeded())
             state.SkipWithError(result.message.join(u' ').toUtf8().constData());
-        benchmark::DoNotOptimize(document.characterCount());
+        else
+            benchmark::DoNotOptimize(result.letter->characterCount());
     }
 }
 BENCHMARK(BM_WholeGeneration)->Unit(benchmark::kMillisecond);

@@ -30,18 +30,15 @@ namespace {
 // The demonstration letter of the command-line tool, with a fixed draw.
 const QTextDocument &lettre()
 {
-    static QTextDocument document;
-    static bool faite = false;
-    if (!faite) {
+    static const std::unique_ptr<QTextDocument> document = [] {
         QTemporaryDir travail;
         LetterGenerator generator(travail.path() + QStringLiteral("/PlumoVita/"));
         generator.setSeed(3);
-        Profile profile = profilExemple();
-        Candidature candidature = candidatureExemple(profile);
-        generator.generer(candidature, profile, document);
-        faite = true;
-    }
-    return document;
+        const Profile profile = profilExemple();
+        GenerationResult result = generator.generate(candidatureExemple(profile), profile);
+        return result.letter ? std::move(result.letter) : std::make_unique<QTextDocument>();
+    }();
+    return *document;
 }
 
 double picMemoireMo()

@@ -235,13 +235,13 @@ int run(const QStringList &arguments)
     if (options.expliquer)
         generator.setProgress(&explaining);
 
-    QTextDocument document;
-    const ResultatGeneration result = generator.generer(candidature, profile, document);
-    if (!result.reussie()) {
+    const GenerationResult result = generator.generate(candidature, profile);
+    if (!result.succeeded()) {
         print(stderr, result.message.join(u' ') + u'\n');
         return 1;
     }
-    ecrireLettre(sortieAbsolue, profile, document);
+    // The names as the letter writes them, capitalised.
+    ecrireLettre(sortieAbsolue, result.demande.profile, *result.letter);
     return 0;
 }
 

@@ -97,16 +97,14 @@ std::unique_ptr<QTextDocument> lettreEssai()
 
 std::unique_ptr<QTextDocument> lettreGeneree()
 {
-    auto document = std::make_unique<QTextDocument>();
     QTemporaryDir travail;
     LetterGenerator generator(travail.path() + QStringLiteral("/PlumoVita/"));
     generator.setSeed(3);
     generator.setDate(QDate(2026, 12, 13));
-    Profile profile = profilExemple();
-    Candidature candidature = candidatureExemple(profile);
-    const ResultatGeneration resultat = generator.generer(candidature, profile, *document);
-    EXPECT_TRUE(resultat.reussie()) << resultat.message.join(u' ').toStdString();
-    return document;
+    const Profile profile = profilExemple();
+    GenerationResult resultat = generator.generate(candidatureExemple(profile), profile);
+    EXPECT_TRUE(resultat.succeeded()) << resultat.message.join(u' ').toStdString();
+    return resultat.letter ? std::move(resultat.letter) : std::make_unique<QTextDocument>();
 }
 
 QStringList mots(const QString &texte)

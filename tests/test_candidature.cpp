@@ -1,4 +1,5 @@
 #include "core/letter/candidature.h"
+#include "core/letter/candidaturechecks.h"
 #include "core/profiles/profile.h"
 #include "core/text/texthelpers.h"
 #include "testsupport.h"
@@ -412,3 +413,112 @@ TEST(ProfileLists, TypeFormsReadAsFrenchAndStayBesideTheirItem)
 }
 
 } // namespace
+
+TEST(Candidature, OfferAndNamedContactChoices)
+{
+    const bool offre[] = {false, true, false, true};
+    for (int type = 0; type < 4; ++type)
+        EXPECT_EQ(reponseAOffre(type), offre[type]) << type;
+    EXPECT_FALSE(reponseAOffre(-1));
+    const bool nomme[] = {false, false, false, true, true, false, false, true};
+    for (int contact = 0; contact < 8; ++contact)
+        EXPECT_EQ(contactAvecNom(contact), nomme[contact]) << contact;
+    EXPECT_FALSE(contactAvecNom(-1));
+}
+
+// What a press of the generate button does to the request before any letter
+// is written: markers always, then the checks in order; names and the second
+// experience only when nothing is missing.
+TEST(PreparerCandidature, FillsChecksAndCapitalises)
+{
+    const Profile sender = [] {
+        Profile p = testsupport::fullProfile();
+        p.prenom = QStringLiteral("jean");
+        p.nom = QStringLiteral("martin");
+        p.ville = QStringLiteral("lyon");
+        return p;
+    }();
+    const Candidature complete = [&] {
+        Candidature c;
+        c.remplirExperiences(sender);
+        c.typeCandidature = TypeCandidature::OffreMail;
+        c.secteur = 9;
+        c.experience1 = 0;
+        c.experience2 = 0; // the empty item
+        c.societe = QStringLiteral("dupont sa");
+        c.titreDestinataire = TitreDestinataire::Madame;
+        c.nomDestinataire = QStringLiteral("rudido");
+        c.refOffre = QStringLiteral("AB12");
+        return c;
+    }();
+    struct Case
+    {
+        const char *name;
+        void (*spoil)(Candidature &);
+        ChampManquant champ;
+    };
+    const Case cases[] = {
+        {"complete", [](Candidature &) {}, ChampManquant::Aucun},
+        {"no company, no sector", [](Candidature &c) { c.societe.clear(); c.secteur = -1; },
+         ChampManquant::Societe},
+        {"no sector, no type", [](Candidature &c) { c.secteur = -1; c.typeCandidature = -1; },
+         ChampManquant::Secteur},
+        {"no type", [](Candidature &c) { c.typeCandidature = 7; }, ChampManquant::TypeCandidature},
+        {"no first experience", [](Candidature &c) { c.experience1 = -1; },
+         ChampManquant::Experience1},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Candidature request = complete;
+        k.spoil(request);
+        const CandidaturePreparee prepared = preparerCandidature(request, sender);
+        EXPECT_EQ(prepared.champManquant, k.champ);
+        EXPECT_EQ(prepared.estComplete(), k.champ == ChampManquant::Aucun);
+        EXPECT_EQ(prepared.message, messageChampManquant(k.champ));
+        // Markers in the empty offer and contact fields, whatever the checks.
+        const Candidature &c = prepared.candidature;
+        EXPECT_EQ(c.refOffre, QStringLiteral("AB12"));
+        for (const QString *field : {&c.intituleOffre, &c.offrePublieeSur, &c.nomPrecContact})
+            EXPECT_EQ(*field, kMarqueur);
+        EXPECT_FALSE(prepared.experience2Retiree);
+        EXPECT_EQ(c.experience2, 0);
+        if (prepared.estComplete()) {
+            EXPECT_EQ(c.societe, QStringLiteral("Dupont sa"));
+            EXPECT_EQ(c.nomDestinataire, QStringLiteral("Rudido"));
+            EXPECT_EQ(prepared.profile.prenom, QStringLiteral("Jean"));
+            EXPECT_EQ(prepared.profile.nom, QStringLiteral("Martin"));
+            EXPECT_EQ(prepared.profile.ville, QStringLiteral("Lyon"));
+        } else {
+            EXPECT_EQ(c.societe, request.societe);
+            EXPECT_EQ(c.nomDestinataire, request.nomDestinataire);
+            EXPECT_EQ(prepared.profile, sender);
+        }
+    }
+}
+
+TEST(PreparerCandidature, DropsARepeatedSecondExperienceAndIsStable)
+{
+    const Profile sender = testsupport::fullProfile();
+    Candidature request;
+    request.remplirExperiences(sender);
+    request.typeCandidature = TypeCandidature::SpontaneeCourrier;
+    request.secteur = 0;
+    request.societe = QStringLiteral("Dupont");
+    request.experience1 = 2;
+    request.experience2 = 3; // the same entry: the second list starts with an empty item
+    ASSERT_EQ(request.texteExperience1(), request.texteExperience2());
+
+    const CandidaturePreparee prepared = preparerCandidature(request, sender);
+    ASSERT_TRUE(prepared.estComplete());
+    EXPECT_TRUE(prepared.experience2Retiree);
+    EXPECT_EQ(prepared.candidature.experience2, -1);
+    EXPECT_EQ(prepared.candidature.experience1, 2);
+
+    // A prepared request comes back as it is.
+    const CandidaturePreparee again = preparerCandidature(prepared.candidature, prepared.profile);
+    EXPECT_FALSE(again.experience2Retiree);
+    EXPECT_EQ(again.candidature.experience2, -1);
+    EXPECT_EQ(again.candidature.societe, prepared.candidature.societe);
+    EXPECT_EQ(again.candidature.refOffre, kMarqueur);
+    EXPECT_EQ(again.profile, prepared.profile);
+}

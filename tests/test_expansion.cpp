@@ -1,6 +1,7 @@
 #include "core/letter/expansion.h"
 
 #include "core/letter/candidature.h"
+#include "core/letter/candidaturechecks.h"
 #include "core/letter/generationprogress.h"
 #include "core/profiles/profile.h"
 #include "testsupport.h"
@@ -617,7 +618,6 @@ TEST(PhrasesExperience, BuildsSentencesFromTheKindsOfBothChoices)
         EXPECT_EQ(phrases.e1, s(k.e1));
         EXPECT_EQ(phrases.e2, s(k.e2));
         EXPECT_EQ(phrases.p, s(k.p));
-        EXPECT_EQ(c.experience2, k.experience2After);
     }
 }
 
@@ -812,11 +812,12 @@ TEST(remplirTemplate, PutsTheExperienceSentencesInTheirPlaceholders)
         EXPECT_EQ(remplirTemplate(s(u"<___EXP1___><___EXP2___><___PRECEXPERIENCES___>"), c,
                                   profile),
                   QStringLiteral("<%1><%2><%3>").arg(s(k.e1), s(k.e2), s(k.p)));
-        EXPECT_EQ(c.experience2, k.experience2After);
+        // The request's preparation drops a second choice that repeats the first.
+        EXPECT_EQ(preparerCandidature(c, profile).candidature.experience2, k.experience2After);
     }
 }
 
-TEST(remplirTemplate, ClearedSecondExperienceStaysEmptyForLaterParagraphs)
+TEST(remplirTemplate, RepeatedSecondExperienceReadsAsIfDropped)
 {
     const Profile profile = testsupport::fullProfile();
     Candidature c = requestFor(profile);
@@ -826,11 +827,11 @@ TEST(remplirTemplate, ClearedSecondExperienceStaysEmptyForLaterParagraphs)
     const QString expected =
         s(u"Auparavant, j'ai animé une équipe. Fin (mon parcours professionnel).");
 
+    const CandidaturePreparee prepared = preparerCandidature(c, profile);
+    ASSERT_TRUE(prepared.experience2Retiree);
+    EXPECT_EQ(prepared.candidature.texteExperience2(), QString());
     EXPECT_EQ(remplirTemplate(modele, c, profile), expected);
-    EXPECT_EQ(c.experience2, -1);
-    EXPECT_EQ(c.texteExperience2(), QString());
-    EXPECT_EQ(remplirTemplate(modele, c, profile), expected);
-    EXPECT_EQ(c.experience2, -1);
+    EXPECT_EQ(remplirTemplate(modele, prepared.candidature, profile), expected);
 }
 
 // ---------------------------------------------------------------------------

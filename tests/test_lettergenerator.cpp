@@ -1,4 +1,5 @@
 #include "core/document/lettersurface.h"
+#include "core/document/replacecontent.h"
 #include "core/letter/candidature.h"
 #include "core/letter/generationprogress.h"
 #include "core/letter/lettergenerator.h"
@@ -22,7 +23,7 @@
 
 using testsupport::TempFolder;
 using Align = LetterSurface::Alignment;
-using Etat = ResultatGeneration::Etat;
+using Status = GenerationResult::Status;
 
 namespace {
 
@@ -54,10 +55,25 @@ protected:
         candidature.societe = QStringLiteral("dupont sa");
     }
 
-    ResultatGeneration generate()
+    GenerationResult generate()
     {
         testsupport::writeStandInLibrary(work, kBody);
-        return generator.generer(candidature, profile, document);
+        return run(candidature, profile);
+    }
+
+    // A press of the generate button, as the window makes it: the prepared
+    // request is shown in the fields (here, the fixture's request and
+    // profile), and a letter replaces the document's content.
+    GenerationResult run(const Candidature &request, const Profile &sender)
+    {
+        GenerationResult result = generator.generate(request, sender);
+        if (result.status != Status::AlreadyRunning) {
+            candidature = result.demande.candidature;
+            profile = result.demande.profile;
+        }
+        if (result.letter)
+            replaceContent(document, *result.letter);
+        return result;
     }
 
     // The paragraph text a stand-in template expands to.
@@ -131,9 +147,9 @@ TEST_F(LetterTest, PostalLetterFollowsTheLayout)
 {
     candidature.tailleSociete = 0;
 
-    const ResultatGeneration result = generate();
-    ASSERT_TRUE(result.reussie()) << result.message.join(u' ').toStdString();
-    EXPECT_EQ(candidature.societe, QStringLiteral("Dupont sa"));
+    const GenerationResult result = generate();
+    ASSERT_TRUE(result.succeeded()) << result.message.join(u' ').toStdString();
+    EXPECT_EQ(result.demande.candidature.societe, QStringLiteral("Dupont sa"));
     QList<Line> lines = {
         {QStringLiteral("Jean Martin"), 0},
         {QStringLiteral("3 place Bellecour, 69002 Lyon"), 0},
@@ -155,7 +171,7 @@ TEST_F(LetterTest, PostalLetterFollowsTheLayout)
     lines += bodyLines();
     lines.append({QStringLiteral("Jean Martin"), 240, -28});
     expectLayout(lines);
-    EXPECT_EQ(generator.objetLettre(), QStringLiteral("Candidature spontanée"));
+    EXPECT_EQ(result.objet, QStringLiteral("Candidature spontanée"));
     // 520 steps of extraction, 13 per selection and 2 per expansion.
     EXPECT_EQ(log.steps, 580);
 
@@ -182,7 +198,7 @@ TEST_F(LetterTest, PostalLetterFollowsTheLayout)
     EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("Textes")));
     EXPECT_TRUE(QFileInfo(work).isDir());
     EXPECT_EQ(QDir::currentPath() + u'/', work);
-    EXPECT_FALSE(generator.generationEnCours());
+    EXPECT_FALSE(generator.isRunning());
 }
 
 TEST_F(LetterTest, EmailLetterHasNoHeaderAndSignsWithTheSenderLines)
@@ -193,8 +209,9 @@ TEST_F(LetterTest, EmailLetterHasNoHeaderAndSignsWithTheSenderLines)
     candidature.nomDestinataire = QStringLiteral("rudido");
     candidature.intituleOffre = QStringLiteral("Comptable");
 
-    ASSERT_TRUE(generate().reussie());
-    EXPECT_EQ(candidature.nomDestinataire, QStringLiteral("Rudido"));
+    const GenerationResult result = generate();
+    ASSERT_TRUE(result.succeeded());
+    EXPECT_EQ(result.demande.candidature.nomDestinataire, QStringLiteral("Rudido"));
     QList<Line> lines = {{QStringLiteral("Madame,"), 28, -28}, {QString(), 28, -28}};
     lines += bodyLines();
     lines += QList<Line>{
@@ -205,7 +222,7 @@ TEST_F(LetterTest, EmailLetterHasNoHeaderAndSignsWithTheSenderLines)
         {QStringLiteral("jean.martin@exemple.fr"), 0},
     };
     expectLayout(lines);
-    EXPECT_EQ(generator.objetLettre(), QStringLiteral("Réponse à l'offre «\u00a0Comptable\u00a0»"));
+    EXPECT_EQ(result.objet, QStringLiteral("Réponse à l'offre «\u00a0Comptable\u00a0»"));
 }
 
 TEST_F(LetterTest, MarkersAreRedWholeWordsOnly)
@@ -216,7 +233,7 @@ TEST_F(LetterTest, MarkersAreRedWholeWordsOnly)
     candidature.precedentContact = 3; // "notre rencontre au forum XXXXXXXX"
     profile.mail = QStringLiteral("XXXXXXXXX"); // nine letters: not a marker
 
-    ASSERT_TRUE(generate().reussie());
+    ASSERT_TRUE(generate().succeeded());
     EXPECT_EQ(candidature.refOffre, kMarqueur);
     const QString text = document.toPlainText();
     QList<QPair<int, int>> expected;
@@ -260,7 +277,7 @@ TEST_F(LetterTest, RecipientLineAndSalutation)
         candidature.titreDestinataire = c.titre;
         candidature.nomDestinataire = QString::fromUtf16(c.nom);
         candidature.tailleSociete = c.taille;
-        ASSERT_TRUE(generate().reussie());
+        ASSERT_TRUE(generate().succeeded());
         LetterSurface surface(&document);
         EXPECT_EQ(surface.paragraphText(7), QString::fromUtf16(c.recipient));
         EXPECT_EQ(surface.paragraphText(14), QString::fromUtf16(c.salutation));
@@ -285,13 +302,13 @@ TEST_F(LetterTest, CompanyNameCapitalisedInTheFieldUpperCaseInTheHeader)
     };
     for (const Case &c : cases) {
         candidature.societe = QString::fromUtf16(c.typed);
-        ASSERT_TRUE(generate().reussie());
+        ASSERT_TRUE(generate().succeeded());
         EXPECT_EQ(candidature.societe, QString::fromUtf16(c.field));
         EXPECT_EQ(LetterSurface(&document).paragraphText(6), QString::fromUtf16(c.header));
     }
     profile.prenom = QStringLiteral("jean");
     profile.ville = QStringLiteral("lyon");
-    ASSERT_TRUE(generate().reussie());
+    ASSERT_TRUE(generate().succeeded());
     EXPECT_EQ(profile.prenom, QStringLiteral("Jean"));
     EXPECT_EQ(profile.ville, QStringLiteral("Lyon"));
 }
@@ -344,17 +361,17 @@ TEST_F(LetterTest, MissingInputStopsBeforeAnythingIsWritten)
     for (const Case &c : cases) {
         Candidature request = candidature;
         c.spoil(request);
-        document.setPlainText(QStringLiteral("lettre précédente"));
-        const ResultatGeneration result = generator.generer(request, profile, document);
-        EXPECT_EQ(result.etat, Etat::Incomplete);
-        EXPECT_EQ(result.champ, c.champ);
+        const GenerationResult result = generator.generate(request, profile);
+        EXPECT_EQ(result.status, Status::Incomplete);
+        EXPECT_EQ(result.demande.champManquant, c.champ);
         EXPECT_EQ(result.message, c.message);
-        EXPECT_EQ(document.toPlainText(), QStringLiteral("lettre précédente"));
-        // The markers are filled all the same.
-        for (const QString *field : {&request.refOffre, &request.intituleOffre,
-                                     &request.offrePublieeSur, &request.nomPrecContact})
+        EXPECT_FALSE(result.letter);
+        // The markers are filled all the same; the names are left as typed.
+        const Candidature &shown = result.demande.candidature;
+        for (const QString *field : {&shown.refOffre, &shown.intituleOffre, &shown.offrePublieeSur,
+                                     &shown.nomPrecContact})
             EXPECT_EQ(*field, kMarqueur);
-        EXPECT_EQ(request.societe.isEmpty(), c.champ == ChampManquant::Societe); // not normalised
+        EXPECT_EQ(shown.societe, request.societe);
     }
     EXPECT_FALSE(QFileInfo::exists(work));
 }
@@ -362,8 +379,8 @@ TEST_F(LetterTest, MissingInputStopsBeforeAnythingIsWritten)
 TEST_F(LetterTest, TheEmbeddedLibraryAloneWritesTheWholeLetter)
 {
     candidature.typeCandidature = 1;
-    const ResultatGeneration result = generator.generer(candidature, profile, document);
-    ASSERT_TRUE(result.reussie()) << result.message.join(u' ').toStdString();
+    const GenerationResult result = run(candidature, profile);
+    ASSERT_TRUE(result.succeeded()) << result.message.join(u' ').toStdString();
     ASSERT_EQ(log.chosen.size(), 4);
     for (auto it = log.chosen.cbegin(); it != log.chosen.cend(); ++it)
         EXPECT_TRUE(log.candidats.value(it.key()).contains(it.value())) << it.key();
@@ -378,7 +395,7 @@ TEST_F(LetterTest, TheEmbeddedLibraryAloneWritesTheWholeLetter)
         EXPECT_FALSE(paragraph.contains(u'[') || paragraph.contains(u'|')) << paragraph.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("Textes")));
-    EXPECT_FALSE(generator.generationEnCours());
+    EXPECT_FALSE(generator.isRunning());
 }
 
 TEST_F(LetterTest, NoCandidateEndsWithAMessageAndCleansUp)
@@ -387,13 +404,13 @@ TEST_F(LetterTest, NoCandidateEndsWithAMessageAndCleansUp)
     testsupport::writeStandInLibrary(work, kBody);
     testsupport::writeFile(TemplateLibrary::cheminIndex(work, 5),
                            "[GENERAL]\r\nNombreDeTemplates=0\r\n");
-    const ResultatGeneration result = generator.generer(candidature, profile, document);
-    EXPECT_EQ(result.etat, Etat::Echouee);
+    const GenerationResult result = run(candidature, profile);
+    EXPECT_EQ(result.status, Status::Failed);
     EXPECT_EQ(result.message,
               QStringList{QStringLiteral("Aucun modèle de la bibliothèque ne convient au "
                                          "paragraphe 5 de cette candidature.")});
     EXPECT_FALSE(QFileInfo::exists(work));
-    EXPECT_FALSE(generator.generationEnCours());
+    EXPECT_FALSE(generator.isRunning());
 }
 
 TEST_F(LetterTest, FailedGenerationRemovesOnlyWhatItWrote)
@@ -408,16 +425,16 @@ TEST_F(LetterTest, FailedGenerationRemovesOnlyWhatItWrote)
     for (const QString &key : clesCriteres())
         index += key.toLatin1() + "=TOUS\r\n";
     testsupport::writeFile(TemplateLibrary::cheminIndex(work, 2), index);
-    const ResultatGeneration result = generator.generer(candidature, profile, document);
-    EXPECT_EQ(result.etat, Etat::Echouee);
+    const GenerationResult result = run(candidature, profile);
+    EXPECT_EQ(result.status, Status::Failed);
     ASSERT_EQ(result.message.size(), 1);
     EXPECT_TRUE(result.message.first().startsWith(QStringLiteral("Impossible de lire le modèle 1 du paragraphe 2")));
     EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("Textes")));
     EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("autre.txt")));
 
     LetterGenerator relative(QStringLiteral("PlumoVita"));
-    EXPECT_EQ(relative.generer(candidature, profile, document).etat, Etat::Echouee);
-    EXPECT_FALSE(relative.generationEnCours());
+    EXPECT_EQ(relative.generate(candidature, profile).status, Status::Failed);
+    EXPECT_FALSE(relative.isRunning());
 }
 
 TEST_F(LetterTest, PressDuringAGenerationIsIgnored)
@@ -427,29 +444,27 @@ TEST_F(LetterTest, PressDuringAGenerationIsIgnored)
         LetterGenerator *generator = nullptr;
         Candidature *candidature = nullptr;
         Profile *profile = nullptr;
-        QList<Etat> seen;
+        QList<Status> seen;
         void progression() override
         {
-            if (seen.isEmpty()) {
-                QTextDocument other;
-                seen << generator->generer(*candidature, *profile, other).etat;
-            }
+            if (seen.isEmpty())
+                seen << generator->generate(*candidature, *profile).status;
         }
     } reentering;
     reentering.generator = &generator;
     reentering.candidature = &candidature;
     reentering.profile = &profile;
     generator.setProgress(&reentering);
-    ASSERT_TRUE(generate().reussie());
-    EXPECT_EQ(reentering.seen, QList<Etat>{Etat::DejaEnCours});
+    ASSERT_TRUE(generate().succeeded());
+    EXPECT_EQ(reentering.seen, QList<Status>{Status::AlreadyRunning});
 }
 
 TEST_F(LetterTest, SameSeedSameLetterAndEachPressReplacesTheLetter)
 {
     generator.setSeed(11);
-    ASSERT_TRUE(generate().reussie());
+    ASSERT_TRUE(generate().succeeded());
     const QString first = document.toPlainText();
-    ASSERT_TRUE(generate().reussie());
+    ASSERT_TRUE(generate().succeeded());
     EXPECT_EQ(document.toPlainText(), first);
     EXPECT_EQ(LetterSurface(&document).paragraphCount(), 26);
 }
@@ -479,8 +494,8 @@ TEST_F(LetterTest, WaitsForTheGenerationHoldingTheWorkFolder)
     holder.other = &other;
     generator.setProgress(&holder);
 
-    const ResultatGeneration result = generator.generer(candidature, profile, document);
-    ASSERT_TRUE(result.reussie()) << result.message.join(u' ').toStdString();
+    const GenerationResult result = run(candidature, profile);
+    ASSERT_TRUE(result.succeeded()) << result.message.join(u' ').toStdString();
     EXPECT_GE(holder.pauses, 5);
     EXPECT_EQ(holder.chosen.size(), 4);
     EXPECT_FALSE(QFileInfo::exists(lockPath)); // released once done
@@ -492,11 +507,11 @@ TEST_F(LetterTest, GivesUpAfterABoundedWaitAndTouchesNothing)
     testsupport::writeStandInLibrary(work, kBody);
     QLockFile other(WorkFolderLock::cheminVerrou(work));
     ASSERT_TRUE(other.tryLock(0));
-    generator.setAttenteVerrou(std::chrono::milliseconds(300));
+    generator.setLockTimeout(std::chrono::milliseconds(300));
 
     document.setPlainText(QStringLiteral("lettre précédente"));
-    const ResultatGeneration result = generator.generer(candidature, profile, document);
-    EXPECT_EQ(result.etat, Etat::Echouee);
+    const GenerationResult result = run(candidature, profile);
+    EXPECT_EQ(result.status, Status::Failed);
     EXPECT_EQ(result.message,
               QStringList{QStringLiteral(
                   "Une autre génération de lettre utilise encore le dossier de travail "
@@ -504,7 +519,7 @@ TEST_F(LetterTest, GivesUpAfterABoundedWaitAndTouchesNothing)
                   "Attendez qu'elle se termine, puis recommencez.").arg(folder.path())});
     EXPECT_GT(log.pauses, 0); // the window stayed live meanwhile
     EXPECT_EQ(log.steps, 0);
-    EXPECT_FALSE(generator.generationEnCours());
+    EXPECT_FALSE(generator.isRunning());
     EXPECT_EQ(document.toPlainText(), QStringLiteral("lettre précédente"));
     // The other generation's library is left as it is.
     EXPECT_TRUE(QFileInfo::exists(TemplateLibrary::cheminTemplate(work, 5, QStringLiteral("10"))));
@@ -529,8 +544,8 @@ TEST_F(LetterTest, ALockLeftByAProgramThatEndedIsTakenOver)
         testsupport::writeFile(WorkFolderLock::cheminVerrou(work), lines.join('\n'));
     }
 
-    const ResultatGeneration result = generate();
-    ASSERT_TRUE(result.reussie()) << result.message.join(u' ').toStdString();
+    const GenerationResult result = generate();
+    ASSERT_TRUE(result.succeeded()) << result.message.join(u' ').toStdString();
     EXPECT_FALSE(QFileInfo::exists(WorkFolderLock::cheminVerrou(work)));
 }
 
@@ -543,13 +558,12 @@ TEST_F(LetterTest, TwoWindowsOfOneProgramDoNotWaitOnEachOther)
         LetterGenerator *other = nullptr;
         Candidature candidature;
         Profile profile;
-        std::optional<ResultatGeneration> result;
+        std::optional<GenerationResult> result;
         void progression() override
         {
             ProgressLog::progression();
             if (!result) {
-                QTextDocument otherDocument;
-                result = other->generer(candidature, profile, otherDocument);
+                result = other->generate(candidature, profile);
             }
         }
     } second;
@@ -559,14 +573,14 @@ TEST_F(LetterTest, TwoWindowsOfOneProgramDoNotWaitOnEachOther)
     second.profile = profile;
     generator.setProgress(&second);
 
-    ASSERT_TRUE(generate().reussie());
+    ASSERT_TRUE(generate().succeeded());
     ASSERT_TRUE(second.result);
-    EXPECT_EQ(second.result->etat, Etat::Echouee);
+    EXPECT_EQ(second.result->status, Status::Failed);
     EXPECT_EQ(second.result->message,
               QStringList{QStringLiteral("Une autre lettre est déjà en cours de génération dans "
                                          "ce programme. Attendez qu'elle soit terminée, puis "
                                          "recommencez.")});
-    EXPECT_FALSE(otherWindow.generationEnCours());
+    EXPECT_FALSE(otherWindow.isRunning());
 }
 
 // ---------------------------------------------------------------- links
@@ -608,13 +622,13 @@ TEST_F(LetterTest, LinkedWorkFolderTreeOrParagraphFolderIsRefusedAndLeftAlone)
         ASSERT_TRUE(QFile::link(QDir::cleanPath(target.outside.path()), link));
 
         document.setPlainText(QStringLiteral("lettre précédente"));
-        const ResultatGeneration result = generator.generer(candidature, profile, document);
-        EXPECT_EQ(result.etat, Etat::Echouee);
+        const GenerationResult result = run(candidature, profile);
+        EXPECT_EQ(result.status, Status::Failed);
         EXPECT_EQ(result.message, QStringList{linkRefusal(link)});
         EXPECT_EQ(log.steps, 0); // refused before the extraction
         EXPECT_TRUE(QFileInfo(link).isSymLink());
         target.expectIntact();
-        EXPECT_FALSE(generator.generationEnCours());
+        EXPECT_FALSE(generator.isRunning());
         QFile::remove(link);
     }
 }
@@ -656,8 +670,8 @@ TEST_F(LetterTest, LinkPlantedDuringAGenerationIsRefusedBeforeTheRemoval)
                                    "[GENERAL]\r\nNombreDeTemplates=0\r\n");
         }
 
-        const ResultatGeneration result = generator.generer(candidature, profile, document);
-        EXPECT_EQ(result.etat, Etat::Echouee);
+        const GenerationResult result = run(candidature, profile);
+        EXPECT_EQ(result.status, Status::Failed);
         QStringList expected{linkRefusal(link)};
         if (failing) {
             expected.prepend(QStringLiteral("Aucun modèle de la bibliothèque ne convient au "

@@ -124,15 +124,13 @@ TEST_F(GenerationTest, WritesTheEnginesLetterForTheSameSeed)
     LetterGenerator engine(work.path() + QStringLiteral("/PlumoVita/"));
     engine.setSeed(11);
     engine.setDate(QDate(2026, 12, 13));
-    Candidature c = request;
-    Profile p = profile;
-    QTextDocument expected;
-    ASSERT_TRUE(engine.generer(c, p, expected).reussie());
+    const GenerationResult expected = engine.generate(request, profile);
+    ASSERT_TRUE(expected.succeeded());
 
     const QTextDocument *shown = window->letterEditor()->document();
-    EXPECT_EQ(shown->toPlainText(), expected.toPlainText());
-    EXPECT_EQ(shown->toHtml(), expected.toHtml());
-    EXPECT_EQ(startup->model().subject(), engine.objetLettre());
+    EXPECT_EQ(shown->toPlainText(), expected.letter->toPlainText());
+    EXPECT_EQ(shown->toHtml(), expected.letter->toHtml());
+    EXPECT_EQ(startup->model().subject(), expected.objet);
     EXPECT_EQ(startup->model().subject(), QStringLiteral("Candidature spontanée"));
     EXPECT_TRUE(shown->toPlainText().contains(QStringLiteral("À l'attention de M. Rudido")));
 
@@ -148,7 +146,7 @@ TEST_F(GenerationTest, WritesTheEnginesLetterForTheSameSeed)
     EXPECT_TRUE(window->progressBar()->isHidden());
     EXPECT_EQ(highestStep, 100);
     EXPECT_EQ(window->letterEditor()->textCursor().position(), 0);
-    EXPECT_FALSE(window->generator().generationEnCours());
+    EXPECT_FALSE(window->generator().isRunning());
 
     // Typing in the company name puts the first prompt back.
     panel->companyEdit()->insert(QStringLiteral("x"));
@@ -177,7 +175,7 @@ TEST_F(GenerationTest, IgnoresAPressWhileALetterIsBeingWritten)
         if (pressedAgain || value < 10)
             return;
         pressedAgain = true;
-        wasRunning = window->generator().generationEnCours();
+        wasRunning = window->generator().isRunning();
         valueBeforeSecondPress = window->progressBar()->value();
         window->stepThreeLabel()->setFont(QFont());
         window->generateButton()->click();
@@ -287,7 +285,7 @@ TEST_F(GenerationTest, EndsAFailedGenerationWithAMessageAndHidesTheGauge)
     EXPECT_FALSE(dialogs.errors[0].isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_TRUE(window->progressBar()->isHidden());
-    EXPECT_FALSE(window->generator().generationEnCours());
+    EXPECT_FALSE(window->generator().isRunning());
     EXPECT_EQ(window->stepThreeLabel()->text(), MainWindow::kGeneratePrompt);
     EXPECT_FALSE(QFileInfo::exists(window->generator().workFolder() + QStringLiteral("Textes")));
 
@@ -296,6 +294,51 @@ TEST_F(GenerationTest, EndsAFailedGenerationWithAMessageAndHidesTheGauge)
     window->generateButton()->click();
     EXPECT_EQ(dialogs.errors.size(), 1);
     EXPECT_EQ(window->stepThreeLabel()->text(), MainWindow::kRegeneratePrompt);
+}
+
+TEST_F(GenerationTest, AFailedGenerationKeepsTheLetterAndItsHistory)
+{
+    fillRequest();
+    window->generateButton()->click();
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
+    QTextEdit *letter = window->letterEditor()->textEdit();
+    const QString written = letter->document()->toHtml();
+    uitestsupport::typeText(letter, QStringLiteral("Ajout"));
+    const QString edited = letter->document()->toHtml();
+    const int history = letter->document()->availableUndoSteps();
+    ASSERT_GT(history, 0);
+
+    const EmptyLibrary empty;
+    window->generator().setTemplateSource(&empty);
+    window->generateButton()->click();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+
+    EXPECT_EQ(letter->document()->toHtml(), edited);
+    EXPECT_EQ(letter->document()->availableUndoSteps(), history);
+    // The user's typing is still what an undo takes back, and the letter
+    // written before is under it.
+    window->letterActions()->undo()->trigger();
+    EXPECT_EQ(letter->document()->toHtml(), written);
+}
+
+TEST_F(GenerationTest, OneUndoAfterAGenerationBringsThePreviousLetterBack)
+{
+    fillRequest();
+    window->generateButton()->click();
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
+    const QTextDocument *document = window->letterEditor()->document();
+    const QString first = document->toHtml();
+
+    window->generator().setSeed(12);
+    window->generateButton()->click();
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
+    const QString second = document->toHtml();
+    ASSERT_NE(second, first);
+
+    window->letterActions()->undo()->trigger();
+    EXPECT_EQ(document->toHtml(), first);
+    window->letterActions()->redo()->trigger();
+    EXPECT_EQ(document->toHtml(), second);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/letter/candidature.h"
+#include "core/letter/candidaturechecks.h"
 #include "core/letter/expansion.h"
 #include "core/letter/generationprogress.h"
 #include "core/letter/randomdraw.h"
@@ -222,13 +223,17 @@ TEST_F(SelectionTest, PreviousMissionsTemplatesNeedAChosenPreviousMission)
 TEST_F(SelectionTest, RepeatedExperienceIsDroppedBeforeParagraphFour)
 {
     // Positions 1 and 2 name the same entry (the second study text): the
-    // expansion of paragraph 1 clears the second choice, and neither names
-    // a previous mission.
+    // request's preparation clears the second choice, and neither names a
+    // previous mission.
+    candidature.societe = QStringLiteral("Dupont");
     candidature.experience1 = 1;
     candidature.experience2 = 2;
     ASSERT_EQ(candidature.texteExperience1(), candidature.texteExperience2());
-    remplirTemplate(QStringLiteral("___EXP1___"), candidature, profile);
-    EXPECT_EQ(candidature.experience2, -1);
+    const CandidaturePreparee prepared = preparerCandidature(candidature, profile);
+    ASSERT_TRUE(prepared.estComplete());
+    EXPECT_TRUE(prepared.experience2Retiree);
+    EXPECT_EQ(prepared.candidature.experience2, -1);
+    candidature = prepared.candidature;
     const std::set<int> missions = ranges("29-44,73-88,117-132,161-176");
     for (const QString &n : candidats(4))
         EXPECT_EQ(missions.count(n.toInt()), 0u) << n.toStdString();

@@ -358,15 +358,14 @@ QList<Letter> seededLetters()
             generator.setDate(QDate(2026, 1 + i % 12, 1 + i % 28));
             DrawRecorder recorder;
             generator.setProgress(&recorder);
-            QTextDocument document;
-            const ResultatGeneration result = generator.generer(c, profile, document);
-            if (!result.reussie()) {
+            const GenerationResult result = generator.generate(c, profile);
+            if (!result.succeeded()) {
                 ADD_FAILURE() << "letter " << i << ": " << result.message.join(u' ').toStdString();
                 continue;
             }
             Letter letter;
             letter.label = QStringLiteral("letter %1 (%2)").arg(QString::number(i), feminine ? QStringLiteral("F") : QStringLiteral("M"));
-            letter.lines = document.toPlainText().split(u'\n');
+            letter.lines = result.letter->toPlainText().split(u'\n');
             letter.drawn = recorder.drawn;
             letter.sectorPhrase = CandidatureLists::secteursHidden().value(c.secteur);
             letter.mission = mission;
@@ -567,9 +566,9 @@ TEST(LetterGrammar, ACertificateIsNotIntroducedAsStudies)
         c.experience2 = i % 3 ? 3 : 0;     // a previous mission, or nothing
         LetterGenerator generator(work.path());
         generator.setSeed(500 + i);
-        QTextDocument document;
-        ASSERT_TRUE(generator.generer(c, profile, document).reussie());
-        const QString text = document.toPlainText();
+        const GenerationResult result = generator.generate(c, profile);
+        ASSERT_TRUE(result.succeeded());
+        const QString text = result.letter->toPlainText();
         EXPECT_FALSE(text.contains(QStringLiteral("Durant mes études"))) << text.toStdString();
         told += text.contains(QStringLiteral("J'ai obtenu le CACES 3")) || text.contains(QStringLiteral("J'ai étudié le droit")) ? 1 : 0;
     }
@@ -652,9 +651,9 @@ TEST(LetterGrammar, PastWorkIsCalledMissionsOnlyForATemporaryWorker)
         c.experience2 = i % 2 ? 1 : 0;     // studies, or nothing
         LetterGenerator generator(work.path());
         generator.setSeed(700 + i);
-        QTextDocument document;
-        ASSERT_TRUE(generator.generer(c, profile, document).reussie());
-        const QString text = document.toPlainText();
+        const GenerationResult result = generator.generate(c, profile);
+        ASSERT_TRUE(result.succeeded());
+        const QString text = result.letter->toPlainText();
         const bool interim = profile.statutActuel == StatutActuel::Interim;
         if (!interim) {
             EXPECT_FALSE(text.contains(QStringLiteral("précédentes missions"))) << text.toStdString();

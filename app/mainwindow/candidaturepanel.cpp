@@ -386,7 +386,7 @@ void CandidaturePanel::typeChanged(int index)
 {
     emit stepThreePromptReset();
     const int gw = width();
-    if (index == TypeCandidature::OffreCourrier || index == TypeCandidature::OffreMail) {
+    if (reponseAOffre(index)) {
         m_typeList->resize(gw - 108, m_typeList->height());
         m_offerButton->show();
         return;
@@ -424,7 +424,7 @@ void CandidaturePanel::contactChanged(int index)
     case PrecedentContact::Recommandation: caption = QStringLiteral("Prénom / Nom:"); break;
     default: break;
     }
-    if (!caption.isEmpty()) {
+    if (contactAvecNom(index)) {
         m_contactList->resize(gw - 174, m_contactList->height());
         m_contactButton->show();
         m_contactNameLabel->setText(caption);

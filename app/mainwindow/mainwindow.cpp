@@ -19,12 +19,11 @@
 #include "app/mainwindow/themeicon.h"
 #include "app/widgets/labelflasher.h"
 #include "app/widgets/styles.h"
+#include "core/document/replacecontent.h"
 #include "core/letter/candidature.h"
 #include "core/letter/candidaturechecks.h"
 #include "core/letter/generationprogress.h"
-#include "core/letter/organisation.h"
 #include "core/profiles/profilestore.h"
-#include "core/text/texthelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,19 +72,6 @@ public:
 
 private:
     QProgressBar *m_bar;
-};
-
-// Stops a widget's drawing for as long as it lives.
-class UpdatesPaused
-{
-public:
-    explicit UpdatesPaused(QWidget *widget) : m_widget(widget) { m_widget->setUpdatesEnabled(false); }
-    ~UpdatesPaused() { m_widget->setUpdatesEnabled(true); }
-    UpdatesPaused(const UpdatesPaused &) = delete;
-    UpdatesPaused &operator=(const UpdatesPaused &) = delete;
-
-private:
-    QWidget *m_widget;
 };
 
 // For as long as a letter is being written: the letter is read-only, its
@@ -597,7 +583,7 @@ void MainWindow::generate()
 {
     setStepThreeBold();
     // A press while a letter is being written does nothing more.
-    if (m_generator.generationEnCours())
+    if (m_generator.isRunning())
         return;
     m_dialogs.guard(this, [this] { runGeneration(); });
 }
@@ -615,23 +601,14 @@ QString MainWindow::workFolder()
 void MainWindow::runGeneration()
 {
     CandidaturePanel *panel = m_candidaturePanel;
-    Candidature candidature = panel->candidature();
-    Profile profile = m_model.profile();
-
     // The markers go into the empty offer and contact fields even when a
-    // check fails.
-    remplirMarqueurs(candidature);
-    panel->showWrittenBack(candidature);
-    const bool complete = verifierCandidature(candidature) == ChampManquant::Aucun;
-    if (complete) {
-        // The names are capitalised where the user sees them before the
-        // letter is written.
-        candidature.societe = normaliserNomOrganisation(candidature.societe);
-        for (QString *field : {&candidature.nomDestinataire, &profile.prenom, &profile.nom,
-                               &profile.ville})
-            *field = changerCasse(*field, CaseMode::UpperFirst);
-        panel->showWrittenBack(candidature);
-        m_model.setProfile(profile);
+    // check fails; a complete request comes back with its names capitalised
+    // and a repeated second experience dropped. It is shown before the
+    // letter is written: what is typed meanwhile is not overwritten.
+    const CandidaturePreparee demande = preparerCandidature(panel->candidature(), m_model.profile());
+    panel->showWrittenBack(demande.candidature);
+    if (demande.estComplete()) {
+        m_model.setProfile(demande.profile);
 
         workFolder();
         if (!mayReplaceLetter())
@@ -646,39 +623,34 @@ void MainWindow::runGeneration()
 
     WindowProgress progress(m_progressBar);
     m_generator.setProgress(&progress);
-    ResultatGeneration result;
+    GenerationResult result;
     {
         const LetterBeingWritten writing(this, m_letterEditor->textEdit(), m_actions, m_generateButton);
-        // The letter area is drawn once, when the letter is whole, rather
-        // than at every step.
-        const UpdatesPaused paused(m_letterEditor->view()->viewport());
-        result = m_generator.generer(candidature, profile, *m_letterEditor->document());
+        result = m_generator.generate(demande.candidature, demande.profile);
     }
     m_generator.setProgress(nullptr);
     m_progressBar->hide();
 
-    // A second experience that repeated the first was dropped.
-    if (candidature.experience2 < 0)
-        panel->experience2List()->setCurrentIndex(-1);
-
-    switch (result.etat) {
-    case ResultatGeneration::Etat::Reussie: {
-        m_model.setRequest(candidature);
-        m_model.setSubject(m_generator.objetLettre());
+    switch (result.status) {
+    case GenerationResult::Status::Written: {
+        // The whole letter replaces the previous one in one undo step.
+        replaceContent(*m_letterEditor->document(), *result.letter);
+        m_model.setRequest(result.demande.candidature);
+        m_model.setSubject(result.objet);
         m_letterEditor->setModified(false);
         updateSpellingWords();
         m_letterEditor->select(0, 0);
         setStepThreePrompt(kRegeneratePrompt);
         break;
     }
-    case ResultatGeneration::Etat::Incomplete: {
+    case GenerationResult::Status::Incomplete: {
         struct Missing
         {
             QLabel *label;
             QWidget *input;
         };
         Missing missing{panel->experiencesLabel(), panel->experience1List()};
-        switch (result.champ) {
+        switch (result.demande.champManquant) {
         case ChampManquant::Societe: missing = {panel->companyLabel(), panel->companyEdit()}; break;
         case ChampManquant::Secteur: missing = {panel->sectorLabel(), panel->sectorList()}; break;
         case ChampManquant::TypeCandidature: missing = {panel->typeLabel(), panel->typeList()}; break;
@@ -691,10 +663,10 @@ void MainWindow::runGeneration()
         missing.input->setFocus();
         break;
     }
-    case ResultatGeneration::Etat::Echouee:
+    case GenerationResult::Status::Failed:
         m_dialogs.showError(this, result.message.join(u'\n'));
         break;
-    case ResultatGeneration::Etat::DejaEnCours:
+    case GenerationResult::Status::AlreadyRunning:
         break;
     }
 }

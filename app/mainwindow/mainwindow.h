@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/letter/lettergenerator.h"
+#include "core/output/letterpage.h"
 
 #include <QWidget>
 
@@ -35,7 +36,7 @@ public:
     static constexpr QSize kInitialSize{912, 592};
     static constexpr QSize kMinimumSize{800, 569};
     static constexpr int kParkedLeft = 8000;    // left edge while off-screen
-    static constexpr int kLetterWidth = 518;    // letter width at 100 %
+    static constexpr int kLetterWidth = kLargeurTexteLettre; // letter width at 100 %
 
     static const QString kCaption;
     static const QString kGeneratePrompt;   // "Etape 3  -  Générer ma lettre"

@@ -3,6 +3,7 @@
 #include "app/application/dialogs.h"
 #include "app/widgets/freetextedit.h"
 #include "app/widgets/labelflasher.h"
+#include "core/profiles/profilechecks.h"
 #include "core/profiles/profilestore.h"
 
 #include <QCloseEvent>
@@ -171,7 +172,7 @@ void ProfileEditor::buildTopStrip()
                                  QStringLiteral("Entrer automatiquement des valeurs exemples"),
                                  this, kSampleButton, "sampleButton");
     m_profileNameLabel =
-        makeLabel(QStringLiteral("Nom du profil :"), this, kProfileNameLabel, true);
+        makeLabel(libelleChampProfil(ChampProfilManquant::NomProfil), this, kProfileNameLabel, true);
     m_profileName = makeLineEdit(this, kProfileNameEdit, "profileNameEdit");
     QFont bold = m_profileName->font();
     bold.setBold(true);
@@ -197,22 +198,24 @@ void ProfileEditor::buildPersonalPanel()
 
     struct Row
     {
-        const char *caption;
+        QString caption;
         QLineEdit *ProfileEditor::*edit;
         const char *name;
     };
     const Row rows[] = {
-        {"Prénom:", &ProfileEditor::m_prenom, "prenomEdit"},
-        {"Nom:", &ProfileEditor::m_nom, "nomEdit"},
-        {"Adresse:", &ProfileEditor::m_adresse, "adresseEdit"},
-        {"Code postal:", &ProfileEditor::m_codePostal, "codePostalEdit"},
-        {"Ville:", &ProfileEditor::m_ville, "villeEdit"},
-        {"Tél:", &ProfileEditor::m_telephone, "telephoneEdit"},
-        {"Mail:", &ProfileEditor::m_mail, "mailEdit"},
+        {libelleChampProfil(ChampProfilManquant::Prenom), &ProfileEditor::m_prenom, "prenomEdit"},
+        {libelleChampProfil(ChampProfilManquant::Nom), &ProfileEditor::m_nom, "nomEdit"},
+        {libelleChampProfil(ChampProfilManquant::Adresse), &ProfileEditor::m_adresse, "adresseEdit"},
+        {libelleChampProfil(ChampProfilManquant::CodePostal), &ProfileEditor::m_codePostal,
+         "codePostalEdit"},
+        {libelleChampProfil(ChampProfilManquant::Ville), &ProfileEditor::m_ville, "villeEdit"},
+        {libelleChampProfil(ChampProfilManquant::Telephone), &ProfileEditor::m_telephone,
+         "telephoneEdit"},
+        {QStringLiteral("Mail:"), &ProfileEditor::m_mail, "mailEdit"},
     };
     int top = kFirstPersonalRow;
     for (const Row &row : rows) {
-        QLabel *label = makeLabel(QString::fromUtf8(row.caption), panel,
+        QLabel *label = makeLabel(row.caption, panel,
                                   QRect(kLabelLeft, top, kFieldLeft - kLabelLeft - 4, kRowHeight));
         QLineEdit *edit = makeLineEdit(panel, QRect(kFieldLeft, top, kFieldWidth, kRowHeight),
                                        row.name);
@@ -243,7 +246,7 @@ void ProfileEditor::buildPersonalPanel()
                     makeLabel(QStringLiteral("Je recherche:"), panel,
                               QRect(kLabelLeft, 288, captionWidth, kRowHeight)));
 
-    m_profilActuelLabel = makeLabel(QStringLiteral("Je suis actuellement ..."), panel,
+    m_profilActuelLabel = makeLabel(libelleChampProfil(ChampProfilManquant::ProfilActuel), panel,
                                     QRect(kLabelLeft, 313, 300, 20));
     m_examples << makePictureButton("help-hint", examplesHint(), panel,
                                     QRect(width - 12 - kExamplesButtonSize, 311,
@@ -415,20 +418,6 @@ void ProfileEditor::pointOut(QLabel *label, QWidget *focus, const QString &line1
     focus->setFocus();
 }
 
-bool ProfileEditor::warnIfEmpty(QWidget *field, QLabel *label)
-{
-    const auto *edit = qobject_cast<const QLineEdit *>(field);
-    const auto *memo = qobject_cast<const FreeTextEdit *>(field);
-    const QString text = edit ? edit->text() : memo ? memo->text() : QString();
-    // Blanks count as text.
-    if (!text.isEmpty())
-        return false;
-    pointOut(label, field,
-             QStringLiteral("Vous devez remplir le champ \"") + label->text() +
-                 QStringLiteral("\"."));
-    return true;
-}
-
 bool ProfileEditor::save(bool closeAfter)
 {
     // Blanks around the name would end up in the section's name, where the
@@ -438,21 +427,26 @@ bool ProfileEditor::save(bool closeAfter)
     if (name.trimmed() != name)
         m_profileName->setText(name.trimmed());
 
-    for (QLineEdit *edit :
-         {m_profileName, m_prenom, m_nom, m_adresse, m_codePostal, m_ville, m_telephone}) {
-        if (warnIfEmpty(edit, m_labels.value(edit)))
-            return false;
-    }
-    if (warnIfEmpty(m_profilActuel, m_profilActuelLabel))
-        return false;
-
-    bool anyExperience = false;
-    for (const FreeTextEdit *memo : experienceEdits())
-        anyExperience = anyExperience || !memo->text().isEmpty();
-    if (!anyExperience) {
-        pointOut(m_formationLabel, m_formation1,
-                 QStringLiteral("Vous devez remplir au moins un champ correspondant"),
-                 QStringLiteral("à votre expérience ou vos connaissances."));
+    const VerificationProfil verification = verifierProfil(profile());
+    if (!verification.estComplet()) {
+        QWidget *field = m_formation1;
+        QLabel *label = m_formationLabel;
+        using C = ChampProfilManquant;
+        switch (verification.champ) {
+        case C::NomProfil: field = m_profileName; break;
+        case C::Prenom: field = m_prenom; break;
+        case C::Nom: field = m_nom; break;
+        case C::Adresse: field = m_adresse; break;
+        case C::CodePostal: field = m_codePostal; break;
+        case C::Ville: field = m_ville; break;
+        case C::Telephone: field = m_telephone; break;
+        case C::ProfilActuel: field = m_profilActuel; break;
+        case C::Experience:
+        case C::Aucun: break;
+        }
+        if (field != m_formation1)
+            label = m_labels.value(field);
+        pointOut(label, field, verification.message.value(0), verification.message.value(1));
         return false;
     }
 

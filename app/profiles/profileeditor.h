@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/profiles/inifile.h"
 #include "core/profiles/profile.h"
 
 #include <QDate>
@@ -32,7 +33,7 @@ public:
     static constexpr int kWidth = 792;
     static constexpr int kHeight = 467;
     // The longest text a field takes: what the settings file can read back.
-    static constexpr int kMaxTextLength = 2047;
+    static constexpr int kMaxTextLength = IniFile::MaxValueLength;
 
     ProfileEditor(ProfileStore &store, Dialogs &dialogs, QWidget *parent = nullptr);
 
@@ -113,9 +114,6 @@ private:
     void buildExperiencePanel();
     void orderTabs();
 
-    // True when edit is empty, after pointing out its label: flash, message
-    // quoting the caption, focus into the field.
-    bool warnIfEmpty(QWidget *field, QLabel *label);
     // False when the name belongs to another stored profile and the user
     // answered No to replacing it.
     bool mayWriteUnder(const QString &name);

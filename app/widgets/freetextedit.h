@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/profiles/inifile.h"
+
 #include <QPlainTextEdit>
 
 // A free-text field of a few lines: the text wraps at the field's width, a
@@ -25,6 +27,7 @@ protected:
 private:
     void capLength(int position, int added);
 
-    int m_maxLength = 2047;
+    // What the settings file can read back.
+    int m_maxLength = IniFile::MaxValueLength;
     bool m_capping = false;
 };

@@ -32,6 +32,17 @@ bool Candidature::spontanee() const
         || typeCandidature == TypeCandidature::SpontaneeMail;
 }
 
+bool reponseAOffre(int type)
+{
+    return type == TypeCandidature::OffreCourrier || type == TypeCandidature::OffreMail;
+}
+
+bool contactAvecNom(int contact)
+{
+    return contact == PrecedentContact::Forum || contact == PrecedentContact::Salon
+        || contact == PrecedentContact::Recommandation;
+}
+
 void Candidature::remplirExperiences(const Profile &profile)
 {
     listeExperience1 = listeExperiences(profile);

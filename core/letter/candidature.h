@@ -89,6 +89,14 @@ constexpr int Mission = 6;
 constexpr int Recommandation = 7;
 } // namespace PrecedentContact
 
+// True for the two answers to an offer (by post, by e-mail): the offer's
+// reference, title and place of publication then count.
+bool reponseAOffre(int typeCandidature);
+
+// True for the previous contacts the letter names someone or something for:
+// the forum, the fair and the recommendation.
+bool contactAvecNom(int precedentContact);
+
 // The position of "Marketing" in the sector list, which the sample request presets.
 constexpr int kSecteurMarketing = 52;
 

@@ -1,6 +1,7 @@
 #include "core/letter/candidaturechecks.h"
 
-#include "core/letter/candidature.h"
+#include "core/letter/organisation.h"
+#include "core/text/texthelpers.h"
 
 QStringList messageChampManquant(ChampManquant champ)
 {
@@ -62,4 +63,28 @@ QString calculerObjetLettre(const Candidature &c)
         objet.replace(at, kMarqueur.size(), reference);
     }
     return objet;
+}
+
+CandidaturePreparee preparerCandidature(const Candidature &candidature, const Profile &profile)
+{
+    CandidaturePreparee prepared;
+    prepared.candidature = candidature;
+    prepared.profile = profile;
+    Candidature &c = prepared.candidature;
+    Profile &p = prepared.profile;
+    remplirMarqueurs(c);
+    prepared.champManquant = verifierCandidature(c);
+    if (!prepared.estComplete()) {
+        prepared.message = messageChampManquant(prepared.champManquant);
+        return prepared;
+    }
+    c.societe = normaliserNomOrganisation(c.societe);
+    for (QString *field : {&c.nomDestinataire, &p.prenom, &p.nom, &p.ville})
+        *field = changerCasse(*field, CaseMode::UpperFirst);
+    // The same entry twice says the same thing twice: the second goes.
+    if (c.experience2 >= 0 && c.texteExperience2() == c.texteExperience1()) {
+        c.experience2 = -1;
+        prepared.experience2Retiree = true;
+    }
+    return prepared;
 }

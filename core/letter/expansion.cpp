@@ -306,7 +306,7 @@ bool estEtudiant(const Profile &profile)
         || profile.statutActuel == StatutActuel::StagiaireFinEtudes;
 }
 
-PhrasesExperience phrasesExperience(Candidature &c, const Profile &profile)
+PhrasesExperience phrasesExperience(const Candidature &c, const Profile &profile)
 {
     PhrasesExperience phrases;
     const QString x1 = c.texteExperience1();
@@ -318,12 +318,9 @@ PhrasesExperience phrasesExperience(Candidature &c, const Profile &profile)
     phrases.e1 = r1.introduction + (r1.introduction.isEmpty() && r1.genre != Genre::Aucun
                                         ? upper(x1) : lower(x1));
 
-    if (x2 == x1) {
-        // The same entry twice: the second choice is dropped, on screen too.
-        c.experience2 = -1;
-        return phrases;
-    }
-    if (x2.isEmpty())
+    // The same entry twice says nothing more (the request's preparation
+    // drops it, on screen too).
+    if (x2 == x1 || x2.isEmpty())
         return phrases;
     const RecitExperience r2 = recit(x2, profile);
     if (r2.genre == Genre::Aucun)
@@ -429,7 +426,7 @@ QString phraseContact(const Candidature &c)
     return phrase;
 }
 
-ParagrapheRempli remplirParagraphe(const QString &modele, Candidature &c, const Profile &profile,
+ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &c, const Profile &profile,
                                    GenerationProgress *progress)
 {
     if (progress)
@@ -614,7 +611,7 @@ ParagrapheRempli remplirParagraphe(const QString &modele, Candidature &c, const 
     return rempli;
 }
 
-QString remplirTemplate(const QString &modele, Candidature &c, const Profile &profile,
+QString remplirTemplate(const QString &modele, const Candidature &c, const Profile &profile,
                         GenerationProgress *progress)
 {
     return remplirParagraphe(modele, c, profile, progress).texte;

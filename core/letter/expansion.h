@@ -43,13 +43,14 @@ struct PhrasesExperience
     QString introduction2;
 };
 
-// Builds the experience values; clears the choice of Experience2 when it
-// repeats Experience1. The introduction suits the entry's kind and content:
-// a studies entry that is a certificate or a training, or that already
-// speaks of studies, stands without "Durant mes études". A student's
-// current work is "mon activité actuelle". A second experience of current
-// work that says again what the profile's current position says is left out.
-PhrasesExperience phrasesExperience(Candidature &candidature, const Profile &profile);
+// Builds the experience values; a second experience that repeats the first
+// adds nothing (the request's preparation drops it). The introduction suits
+// the entry's kind and content: a studies entry that is a certificate or a
+// training, or that already speaks of studies, stands without "Durant mes
+// études". A student's current work is "mon activité actuelle". A second
+// experience of current work that says again what the profile's current
+// position says is left out.
+PhrasesExperience phrasesExperience(const Candidature &candidature, const Profile &profile);
 
 // True for a studies entry that is a certificate or a training rather than a
 // course of study ("j'ai obtenu le CACES 3", "j'ai passé le BAFA").
@@ -118,11 +119,10 @@ struct ParagrapheRempli
 // "de" elides ("d'Orange"), contracts with an organisation's article ("du
 // Crédit agricole"), "chez" becomes "à la" before "la mairie"; for a job the
 // phrase "lors d'___TYPEMISSIONNOM2___" and its like are left out. A blank
-// before ":", ";", "?" and "!" becomes a no-break space. May clear the choice
-// of Experience2 (see above).
-ParagrapheRempli remplirParagraphe(const QString &modele, Candidature &candidature,
+// before ":", ";", "?" and "!" becomes a no-break space.
+ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &candidature,
                                    const Profile &profile, GenerationProgress *progress = nullptr);
 
 // The text of remplirParagraphe.
-QString remplirTemplate(const QString &modele, Candidature &candidature, const Profile &profile,
+QString remplirTemplate(const QString &modele, const Candidature &candidature, const Profile &profile,
                         GenerationProgress *progress = nullptr);

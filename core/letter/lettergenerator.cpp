@@ -11,7 +11,6 @@
 #include "core/letter/workfolderlock.h"
 #include "core/profiles/profile.h"
 #include "core/text/plumoerror.h"
-#include "core/text/texthelpers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,26 +40,30 @@ LetterGenerator::LetterGenerator(QString workFolder)
         m_workFolder += u'/';
 }
 
-ResultatGeneration LetterGenerator::generer(Candidature &c, Profile &p, QTextDocument &document)
+GenerationResult LetterGenerator::generate(const Candidature &candidature, const Profile &profile)
 {
-    using Etat = ResultatGeneration::Etat;
-    if (m_enCours)
-        return {Etat::DejaEnCours, ChampManquant::Aucun, {}};
+    using Status = GenerationResult::Status;
+    GenerationResult result;
+    if (m_running) {
+        result.status = Status::AlreadyRunning;
+        return result;
+    }
 
-    remplirMarqueurs(c);
-    const ChampManquant manquant = verifierCandidature(c);
-    if (manquant != ChampManquant::Aucun)
-        return {Etat::Incomplete, manquant, messageChampManquant(manquant)};
+    result.demande = preparerCandidature(candidature, profile);
+    if (!result.demande.estComplete()) {
+        result.status = Status::Incomplete;
+        result.message = result.demande.message;
+        return result;
+    }
+    const Candidature &c = result.demande.candidature;
+    const Profile &p = result.demande.profile;
 
-    FlagGuard guard(m_enCours);
-    c.societe = normaliserNomOrganisation(c.societe);
-    for (QString *field : {&c.nomDestinataire, &p.prenom, &p.nom, &p.ville})
-        *field = changerCasse(*field, CaseMode::UpperFirst);
-
+    FlagGuard guard(m_running);
     if (m_workFolder.isEmpty() || QDir::isRelativePath(m_workFolder)) {
-        return {Etat::Echouee, ChampManquant::Aucun,
-                {QStringLiteral("Le dossier de travail « %1 » n'est pas un chemin absolu.")
-                     .arg(m_workFolder)}};
+        result.status = Status::Failed;
+        result.message = {QStringLiteral("Le dossier de travail « %1 » n'est pas un chemin absolu.")
+                              .arg(m_workFolder)};
+        return result;
     }
 
     // Held from the extraction to the removal of the library: generations
@@ -68,7 +71,7 @@ ResultatGeneration LetterGenerator::generer(Candidature &c, Profile &p, QTextDoc
     WorkFolderLock lock(m_workFolder);
     const QString previousDirectory = QDir::currentPath();
     try {
-        lock.acquerir(m_attenteVerrou, [this] {
+        lock.acquerir(m_lockTimeout, [this] {
             if (m_progress)
                 m_progress->traiterMessages();
         });
@@ -79,10 +82,14 @@ ResultatGeneration LetterGenerator::generer(Candidature &c, Profile &p, QTextDoc
         }
         extraireTemplates(m_workFolder, m_progress,
                           m_source ? *m_source : EmbeddedTemplates::instance());
-        ecrireLettre(c, p, document);
+        const QString objet = calculerObjetLettre(c);
+        result.letter = writeLetter(c, p, objet);
+        result.objet = objet;
     } catch (const PlumoError &error) {
         QDir::setCurrent(previousDirectory);
-        QStringList message{error.message()};
+        result.status = Status::Failed;
+        result.letter.reset();
+        result.message = {error.message()};
         // Nothing of the failed generation is left behind on disk: the
         // library goes, then the work folder if nothing else is in it. A run
         // that never got the lock touches nothing: the folder is another's.
@@ -92,22 +99,25 @@ ResultatGeneration LetterGenerator::generer(Candidature &c, Profile &p, QTextDoc
                 QDir().rmdir(m_workFolder);
             } catch (const PlumoError &cleanup) {
                 if (cleanup.message() != error.message())
-                    message << cleanup.message();
+                    result.message << cleanup.message();
             }
         }
-        return {Etat::Echouee, ChampManquant::Aucun, message};
     }
-    return {};
+    return result;
 }
 
-void LetterGenerator::ecrireLettre(Candidature &c, const Profile &p, QTextDocument &document)
+std::unique_ptr<QTextDocument> LetterGenerator::writeLetter(const Candidature &c, const Profile &p,
+                                                            const QString &objet)
 {
-    LetterLayout layout(document);
+    // The letter is laid out on a document of its own: whoever shows it
+    // takes it whole, or not at all when the generation fails.
+    auto document = std::make_unique<QTextDocument>();
+    document->setUndoRedoEnabled(false);
+    LetterLayout layout(*document);
     layout.begin();
 
-    m_objetLettre = calculerObjetLettre(c);
     if (c.parCourrier())
-        layout.writeHeader(c, p, m_date.isValid() ? m_date : QDate::currentDate(), m_objetLettre);
+        layout.writeHeader(c, p, m_date.isValid() ? m_date : QDate::currentDate(), objet);
     layout.writeSalutation(c);
 
     RandomDraw draw(m_seed);
@@ -133,4 +143,5 @@ void LetterGenerator::ecrireLettre(Candidature &c, const Profile &p, QTextDocume
 
     layout.writeSignature(c, p);
     layout.finish();
+    return document;
 }

@@ -6,30 +6,36 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QTextDocument>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 class GenerationProgress;
 class TemplateSource;
-class QTextDocument;
-struct Candidature;
-struct Profile;
 
 // The outcome of a press of the generate button.
-struct ResultatGeneration
+struct GenerationResult
 {
-    enum class Etat { Reussie, Incomplete, Echouee, DejaEnCours };
+    enum class Status { Written, Incomplete, Failed, AlreadyRunning };
 
-    Etat etat = Etat::Reussie;
-    ChampManquant champ = ChampManquant::Aucun; // when Incomplete
-    QStringList message; // the lines to show, when Incomplete or Echouee
+    Status status = Status::Written;
+    // The request as it was prepared (see preparerCandidature): what the
+    // window shows in its fields, the missing field when Incomplete.
+    CandidaturePreparee demande;
+    // The lines to show, when Incomplete or Failed.
+    QStringList message;
+    // The subject of the letter, without "Objet : ", when Written.
+    QString objet;
+    // The whole letter, laid out on a document of its own, when Written;
+    // null otherwise. The caller puts it into its editor (replaceContent).
+    std::unique_ptr<QTextDocument> letter;
 
-    bool reussie() const { return etat == Etat::Reussie; }
+    bool succeeded() const { return status == Status::Written; }
 };
 
-// Writes whole letters. One instance per window: it owns the generation flag
-// and the subject of the last letter.
+// Writes whole letters. One instance per window: it owns the generation flag.
 class LetterGenerator
 {
 public:
@@ -44,30 +50,28 @@ public:
     // The date the letter carries; today when not set.
     void setDate(const QDate &date) { m_date = date; }
     // How long to wait for another generation using the same work folder.
-    void setAttenteVerrou(std::chrono::milliseconds attente) { m_attenteVerrou = attente; }
+    void setLockTimeout(std::chrono::milliseconds timeout) { m_lockTimeout = timeout; }
 
-    // Checks the request, then writes the whole letter into the document.
-    // Fills the markers and normalises the company, recipient and sender
-    // names in place, as the user then sees them. Nothing is written into
-    // the document when a check fails. The work folder's lock is held from
-    // the extraction of the library to its removal; a work folder, Textes
-    // tree or paragraph folder that is a symbolic link ends the generation
-    // with a message and is left as it is.
-    ResultatGeneration generer(Candidature &candidature, Profile &profile, QTextDocument &document);
+    // Prepares and checks the request (preparerCandidature), then writes the
+    // whole letter on a new document of its own, returned in the result
+    // with its subject. Nothing is written when a check fails. The work
+    // folder's lock is held from the extraction of the library to its
+    // removal; a work folder, Textes tree or paragraph folder that is a
+    // symbolic link ends the generation with a message and is left as it is.
+    GenerationResult generate(const Candidature &candidature, const Profile &profile);
 
-    bool generationEnCours() const { return m_enCours; }
-    QString objetLettre() const { return m_objetLettre; }
+    bool isRunning() const { return m_running; }
     QString workFolder() const { return m_workFolder; }
 
 private:
-    void ecrireLettre(Candidature &candidature, const Profile &profile, QTextDocument &document);
+    std::unique_ptr<QTextDocument> writeLetter(const Candidature &candidature,
+                                               const Profile &profile, const QString &objet);
 
     QString m_workFolder;
     GenerationProgress *m_progress = nullptr;
     const TemplateSource *m_source = nullptr;
     std::optional<unsigned long long> m_seed;
     QDate m_date;
-    std::chrono::milliseconds m_attenteVerrou = WorkFolderLock::kAttenteParDefaut;
-    bool m_enCours = false;
-    QString m_objetLettre;
+    std::chrono::milliseconds m_lockTimeout = WorkFolderLock::kAttenteParDefaut;
+    bool m_running = false;
 };

@@ -126,7 +126,7 @@ QStringList ParagraphDraw::preferes(int paragraphe, const QStringList &candidats
 
 QString ParagraphDraw::tirer(int paragraphe, const QStringList &tous,
                              const std::function<QString(const QString &)> &charger,
-                             Candidature &c, const Profile &p)
+                             const Candidature &c, const Profile &p)
 {
     const QStringList candidats = preferes(paragraphe, tous, charger, c, p);
     QStringList restants = candidats;

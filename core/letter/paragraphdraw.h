@@ -34,7 +34,7 @@ public:
     // Draws and fills paragraph `paragraphe` among `candidats` (not empty);
     // `charger` gives a candidate's template text. Returns the filled text.
     QString tirer(int paragraphe, const QStringList &candidats,
-                  const std::function<QString(const QString &)> &charger, Candidature &candidature,
+                  const std::function<QString(const QString &)> &charger, const Candidature &candidature,
                   const Profile &profile);
 
     // The candidates the draw is made among: for the opening, those that

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/letter/paragraphtable.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <array>
 
 class GenerationProgress;
 
@@ -12,18 +12,6 @@ class GenerationProgress;
 //   <folder>Textes/ParagrapheN.ini          index of paragraph N
 //   <folder>Textes/ParagrapheN/n.txt        template n of paragraph N
 namespace TemplateLibrary {
-
-struct Paragraph
-{
-    int numero;
-    int nombreDeTemplates;
-};
-
-// The four body paragraphs, in the order of the letter; there is no paragraph 3.
-constexpr std::array<Paragraph, 4> kParagraphes = {{{1, 184}, {2, 144}, {4, 178}, {5, 10}}};
-
-// Progress steps of one extraction: four index files and 516 templates.
-constexpr int kEtapesExtraction = 520;
 
 // Paths inside the tree; folder ends with "/".
 QString dossierTextes(const QString &folder);
