@@ -164,7 +164,7 @@ TEST(remplirTemplate, TypePlaceholdersFollowTheProfileType)
             u"de cette mission d'intérim"},
         {2, u"un stage|de stage|effectuer un stage| lors de ce stage"},
         {3, u"un emploi d'été|d'emploi d'été|travailler| le temps d'un été"},
-        {4, u"un contrat en alternance|d'alternance|travailler en alternance| dans le cadre de ce "
+        {4, u"un contrat en alternance|d'alternance|travailler en alternance| au cours de ce "
             u"contrat en alternance"},
     };
     for (const Case &k : cases) {
@@ -196,7 +196,7 @@ TEST(remplirTemplate, TheKindPhraseReadsRightForEachKindOfPosition)
          u"Je pourrais mettre ces acquis à profit lors d'un stage chez vous.",
          u"Je pourrais mettre ces acquis à profit lors de ce stage chez vous.",
          u"Je pourrais mettre ces acquis à profit le temps d'un été chez vous.",
-         u"Je pourrais mettre ces acquis à profit dans le cadre d'un contrat en alternance chez vous."},
+         u"Je pourrais mettre ces acquis à profit au cours d'un contrat en alternance chez vous."},
         {u"appris au cours d'___TYPEMISSIONNOM2___ à vos côtés.", u"appris à vos côtés.",
          u"appris au cours d'un stage à vos côtés.", u"appris au cours de ce stage à vos côtés.",
          u"appris le temps d'un été à vos côtés.",
@@ -209,7 +209,7 @@ TEST(remplirTemplate, TheKindPhraseReadsRightForEachKindOfPosition)
          u"me former à l'occasion d'un stage au sein de vos équipes.",
          u"me former à l'occasion de ce stage au sein de vos équipes.",
          u"me former le temps d'un été au sein de vos équipes.",
-         u"me former dans le cadre d'un contrat en alternance au sein de vos équipes."},
+         u"me former au cours d'un contrat en alternance au sein de vos équipes."},
         {u"vous rejoindre le temps d’___TYPEMISSIONNOM2___.", u"vous rejoindre.",
          u"vous rejoindre le temps d’un stage.", u"vous rejoindre le temps de ce stage.",
          u"vous rejoindre le temps d'un été.",
@@ -759,6 +759,34 @@ TEST(remplirTemplate, TheReferenceBracketsTakeThePublicationAndGoWithoutAReferen
     }
 }
 
+TEST(PhrasesExperience, ASecondExperienceTellingThePreviousContactAgainIsLeftOut)
+{
+    struct Case
+    {
+        int contact;
+        const char16_t *entry;
+        bool gardee;
+    };
+    const Case cases[] = {
+        {PrecedentContact::Stage, u"j'ai effectué un stage de deux mois dans une mairie", false},
+        {PrecedentContact::Stage, u"j'ai animé une équipe", true},
+        {PrecedentContact::Mission, u"j'ai enchaîné les missions en entrepôt", false},
+        {PrecedentContact::Mission, u"j'ai effectué un stage de deux mois dans une mairie", true},
+        {PrecedentContact::Telephone, u"j'ai effectué un stage de deux mois dans une mairie", true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(s(k.entry).toStdString());
+        Profile profile = testsupport::fullProfile();
+        profile.precMissions1 = s(k.entry);
+        Candidature c;
+        c.remplirExperiences(profile);
+        c.precedentContact = k.contact;
+        c.experience1 = kFormation1;
+        c.experience2 = second(kPrecMissions1);
+        EXPECT_EQ(phrasesExperience(c, profile).e2.isEmpty(), !k.gardee);
+    }
+}
+
 TEST(remplirTemplate, ClosesTheInciseOfTheCurrentPosition)
 {
     struct Case
@@ -955,7 +983,7 @@ TEST(remplirTemplate, ExpandsExperienceParagraphsWhole)
          u"professionnel ne dépend pas seulement de l'expérience et des capacités acquises, j'ai "
          u"eu à cœur de développer des qualités de communication, de dynamisme et "
          u"d'efficacité dans le travail en équipe. Je pourrais donc mettre à profit ces acquis "
-         u"dans le cadre de ce contrat en alternance chez vous. "},
+         u"au cours de ce contrat en alternance chez vous. "},
         {"spontaneous, experiences of one kind", kTemplate2_73, 1, 2, kPrecMissions1,
          second(kPrecMissions3),
          u"Auparavant, j'ai animé une équipe, ce qui me rend apte à "

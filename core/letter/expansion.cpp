@@ -91,6 +91,20 @@ QString avecIntroduction(const QString &introduction, const QString &entry)
 
 } // namespace
 
+bool repeteContact(const QString &entry, const Candidature &c)
+{
+    static const QRegularExpression stage(QStringLiteral("\\bstages?\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression mission(QStringLiteral("\\b(missions?|intérim)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption
+                                                | QRegularExpression::UseUnicodePropertiesOption);
+    if (c.precedentContact == PrecedentContact::Stage)
+        return stage.match(entry).hasMatch();
+    if (c.precedentContact == PrecedentContact::Mission)
+        return mission.match(entry).hasMatch();
+    return false;
+}
+
 bool repeteFonctionActuelle(const QString &entry, const Profile &profile)
 {
     const QStringList fonction = Repetition::motsPleins(profile.profilActuel);
@@ -329,6 +343,11 @@ PhrasesExperience phrasesExperience(const Candidature &c, const Profile &profile
     // second experience that tells it again is left out, whatever its kind.
     if (repeteFonctionActuelle(x2, profile))
         return phrases;
+    // The opening already tells the internship or the mission done with the
+    // organisation: a second experience that speaks of one would read as the
+    // same told twice.
+    if (repeteContact(x2, c))
+        return phrases;
 
     // Two experiences from the same place: the introduction is not said twice.
     phrases.introduction2 = r2.introduction == r1.introduction ? QString() : r2.introduction;
@@ -494,13 +513,13 @@ ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &c, 
                 r.modele(QStringLiteral(" le temps d'"));
                 r.poste(QStringLiteral("un été"));
             } else if (intro.hasMatch() && (!c.spontanee() || type == TypeMission::Alternance)) {
-                // A contract is not an occasion: "dans le cadre d'un contrat
-                // en alternance". In answer to an offer, the position is the
-                // one offered: "lors de ce stage", "au cours de cette mission".
+                // A contract is not an occasion: "au cours d'un contrat en
+                // alternance". In answer to an offer, the position is the one
+                // offered: "lors de ce stage", "au cours de cette mission".
                 QString debut = mot;
                 if (type == TypeMission::Alternance
                     && (mot == u"lors" || mot.startsWith(QStringLiteral("à l"))))
-                    debut = QStringLiteral("dans le cadre");
+                    debut = QStringLiteral("au cours");
                 r.retirer(intro.capturedLength());
                 if (c.spontanee()) {
                     r.modele(u' ' + debut + QStringLiteral(" d'"));

@@ -72,6 +72,11 @@ QString introductionExperiencePassee(const QString &entry, const Profile &profil
 // (student), "mon parcours professionnel" (anyone else).
 QString lieuExperiencesPassees(const Profile &profile);
 
+// True when the previous contact is an internship (a mission) with the
+// organisation and the entry speaks of an internship (a mission): the
+// opening already tells it.
+bool repeteContact(const QString &entry, const Candidature &candidature);
+
 // True when an experience entry says again what the profile's current
 // position says: two content words in common, or the position's only one.
 bool repeteFonctionActuelle(const QString &entry, const Profile &profile);
