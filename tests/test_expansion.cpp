@@ -681,6 +681,19 @@ TEST(PhrasesExperience, PastWorkIsIntroducedByTheStatusAndTheText)
     }
 }
 
+TEST(PhrasesExperience, PastWorkAfterPastWorkTakesNoSecondIntroduction)
+{
+    Profile profile = testsupport::fullProfile();
+    profile.precMissions1 = s(u"j'ai été professeure des écoles pendant huit ans");
+    Candidature c;
+    c.remplirExperiences(profile);
+    c.experience1 = kPrecMissions1;
+    c.experience2 = second(kPrecMissions2);
+    const PhrasesExperience phrases = phrasesExperience(c, profile);
+    EXPECT_EQ(phrases.e1, s(u"J'ai été professeure des écoles pendant huit ans"));
+    EXPECT_EQ(phrases.e2, s(u"J'ai aussi tenu la paie de quarante salariés. "));
+}
+
 TEST(PhrasesExperience, AStudentsPastWorkAfterHerStudiesSpeaksOfClasses)
 {
     Profile profile = testsupport::fullProfile();

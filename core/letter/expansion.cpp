@@ -350,7 +350,12 @@ PhrasesExperience phrasesExperience(const Candidature &c, const Profile &profile
         return phrases;
 
     // Two experiences from the same place: the introduction is not said twice.
-    phrases.introduction2 = r2.introduction == r1.introduction ? QString() : r2.introduction;
+    // Past work after past work is not "Auparavant" again: the first
+    // already said when.
+    phrases.introduction2 = r2.introduction == r1.introduction
+            || (r2.genre == Genre::PrecedentesMissions && r1.genre == r2.genre)
+        ? QString()
+        : r2.introduction;
     // "Durant mes études, …. En dehors de mes études, …": the second says "des cours".
     if (r1.genre == Genre::Etudes && !r1.introduction.isEmpty() && estEtudiant(profile)
         && phrases.introduction2 == introductionExperiencePassee(QString(), profile)) {
