@@ -42,6 +42,9 @@ constexpr OptionHelp kOptions[] = {
                             u"reprise)"},
     {u"extraire", u"DOSSIER", u"écrit la bibliothèque de modèles (« Textes ») dans ce "
                               u"dossier et l'y laisse"},
+    {u"modeles", u"DOSSIER", u"prend les modèles dans ce dossier, qui contient une bibliothèque "
+                             u"« Textes » écrite par --extraire puis modifiée (par défaut ceux du "
+                             u"programme)"},
     {u"format", u"FORMAT", u"texte (par défaut), rtf, traitement (le RTF pour le traitement "
                            u"de texte, tailles × 11/8) ou pdf"},
     {u"sortie", u"FICHIER", u"fichier où écrire la lettre (par défaut la sortie standard ; "
@@ -122,6 +125,8 @@ CliOptions parseCliOptions(const QStringList &arguments)
             options.disponible = *value;
         } else if (name == u"extraire") {
             options.extraire = *value;
+        } else if (name == u"modeles") {
+            options.modeles = *value;
         } else if (name == u"format") {
             if (!formatsSortie().contains(*value))
                 throw PlumoError(QStringLiteral("Format « %1 » inconnu : choisissez texte, rtf, "

@@ -16,6 +16,8 @@ struct CliOptions
     std::optional<QString> profil;
     std::optional<unsigned long long> graine;
     std::optional<QString> extraire;
+    // A folder holding a "Textes" tree to take the templates from.
+    std::optional<QString> modeles;
     // The letter's file: "texte", "rtf", "traitement" (the word processor's
     // RTF) or "pdf"; where to write it (the standard output when not given).
     QString format = QStringLiteral("texte");

@@ -24,6 +24,7 @@
 #include <QTextDocument>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -234,6 +235,17 @@ int run(const QStringList &arguments)
     ExplainingProgress explaining;
     if (options.expliquer)
         generator.setProgress(&explaining);
+    // Templates changed by hand, tried without building the program again.
+    std::optional<FolderTemplates> modeles;
+    if (options.modeles) {
+        const QString dossier = QFileInfo(*options.modeles).absoluteFilePath() + u'/';
+        if (!QFileInfo(TemplateLibrary::dossierTextes(dossier)).isDir()) {
+            throw PlumoError(QStringLiteral("Le dossier « %1 » ne contient pas de bibliothèque "
+                                            "« Textes ».").arg(*options.modeles));
+        }
+        modeles.emplace(dossier);
+        generator.setTemplateSource(&*modeles);
+    }
 
     const GenerationResult result = generator.generate(candidature, profile);
     if (!result.succeeded()) {

@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,10 +40,14 @@ class CliTest : public ::testing::Test
 {
 protected:
     // Starts the tool; workingDirectory: the current one when empty.
+    // prepare: what else to set on the process before it starts.
     std::unique_ptr<QProcess> start(const QStringList &arguments,
-                                    const QString &workingDirectory = QString())
+                                    const QString &workingDirectory = QString(),
+                                    const std::function<void(QProcess &)> &prepare = {})
     {
         auto process = std::make_unique<QProcess>();
+        if (prepare)
+            prepare(*process);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
@@ -61,17 +70,23 @@ protected:
         return r;
     }
 
-    CliRun run(const QStringList &arguments, const QString &workingDirectory = QString())
+    // Runs the tool, with --modeles when a stand-in library was provided.
+    CliRun run(QStringList arguments, const QString &workingDirectory = QString(),
+               const std::function<void(QProcess &)> &prepare = {})
     {
-        return finish(*start(arguments, workingDirectory));
+        if (!libraryFolder.isEmpty() && !arguments.contains(QStringLiteral("--extraire")))
+            arguments << QStringLiteral("--modeles") << libraryFolder;
+        return finish(*start(arguments, workingDirectory, prepare));
     }
 
-    // A whole stand-in library where the tool will look for it, so that any
-    // draw can be read (files already there are used as they are).
-    void provideLibrary()
+    // A whole stand-in library that the tool takes its templates from
+    // (--modeles), so that any draw can be read.
+    void provideLibrary(const QString &body = QStringLiteral("___SOCIETE___ ___SECTEUR___."))
     {
-        testsupport::writeStandInLibrary(runtime.path() + QStringLiteral("PlumoVita/"),
-                                         QStringLiteral("___SOCIETE___ ___SECTEUR___."));
+        libraryFolder = library.path();
+        const QString current = QDir::currentPath();
+        extraireTemplates(libraryFolder, nullptr, testsupport::StandInLibrary(body));
+        QDir::setCurrent(current);
     }
 
     QString settingsWith(const Profile &profile)
@@ -83,6 +98,8 @@ protected:
 
     TempFolder runtime;
     TempFolder config;
+    TempFolder library;
+    QString libraryFolder;
 };
 
 // "paragraphe N : c1 c2 -> t" -> (N, candidates, t)
@@ -115,7 +132,7 @@ TEST_F(CliTest, HelpListsEveryOption)
                                "--experience2", "--societe", "--taille", "--titre", "--destinataire",
                                "--contact", "--nom-contact", "--service", "--ref", "--intitule",
                                "--publication", "--exemple", "--graine", "--expliquer",
-                               "--extraire", "--aide"})
+                               "--extraire", "--modeles", "--aide"})
         EXPECT_TRUE(r.out.contains(QString::fromLatin1(option) + u' ')) << option;
 }
 
@@ -147,6 +164,8 @@ TEST_F(CliTest, BadInputGetsOneFrenchLineAndAFailure)
          u"Le profil « Personne » est introuvable dans « %2 »."},
         {{QStringLiteral("--parametres"), folderAsFile},
          u"Impossible de lire le fichier de paramètres « %3 »."},
+        {{QStringLiteral("--exemple"), QStringLiteral("--modeles"), config.path()},
+         u"Le dossier « %1 » ne contient pas de bibliothèque « Textes »."},
         {{}, u"Aucun dernier profil utilisé dans « %4PlumoVita/PlumoVita.ini » : indiquez le profil "
              u"avec --profil NOM."},
     };
@@ -196,6 +215,36 @@ TEST_F(CliTest, ExtractWritesTheLibraryTreeAndKeepsIt)
     }
     EXPECT_EQ(testsupport::readFile(target + QStringLiteral("/Textes/Paragraphe1/37.txt")),
               TemplateLibrary::ressource(QStringLiteral("1_37")));
+}
+
+// A file-size limit in the tool's process stands for a full disk or a quota:
+// a file of the library cut short is an error, never a smaller library.
+TEST_F(CliTest, AWriteCutShortEndsWithAMessageAndAFailure)
+{
+    const auto limited = [](QProcess &process) {
+        process.setChildProcessModifier([] {
+            // Without this, the system ends the process at the limit instead
+            // of failing the write.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{2048, 2048};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    };
+    const QString target = config.path() + QStringLiteral("bibliotheque");
+    const CliRun extracted = run({QStringLiteral("--extraire"), target}, QString(), limited);
+    EXPECT_EQ(extracted.exitCode, 1);
+    ASSERT_EQ(extracted.errLines().size(), 1) << extracted.err.toStdString();
+    EXPECT_TRUE(extracted.errLines().first().startsWith(
+        QStringLiteral("Impossible d'enregistrer le fichier « %1/Textes/Paragraphe1.ini » : "
+                       "l'écriture a échoué, le disque est peut-être plein").arg(target)))
+        << extracted.err.toStdString();
+
+    const CliRun letter = run({QStringLiteral("--exemple")}, QString(), limited);
+    EXPECT_EQ(letter.exitCode, 1);
+    EXPECT_TRUE(letter.out.isEmpty());
+    EXPECT_TRUE(letter.err.contains(QStringLiteral("Paragraphe1.ini"))) << letter.err.toStdString();
+    // Nothing of the failed generation is left to be read by the next one.
+    EXPECT_FALSE(QFileInfo::exists(runtime.path() + QStringLiteral("PlumoVita/Textes")));
 }
 
 TEST_F(CliTest, ExplainsTheCandidatesOfTheRealIndex)
@@ -373,10 +422,7 @@ TEST_F(CliTest, LinkedLibraryFolderIsRefusedAndItsTargetKept)
 TEST_F(CliTest, AvailabilityFromTheOptionOrTheMonthAfterToday)
 {
     // Every paragraph of the stand-in library is the availability date.
-    const auto provideDates = [&] {
-        testsupport::writeStandInLibrary(runtime.path() + QStringLiteral("PlumoVita/"),
-                                         QStringLiteral("dès ___DATEDISPO___."));
-    };
+    const auto provideDates = [&] { provideLibrary(QStringLiteral("dès ___DATEDISPO___.")); };
     const QDate next = QDate::currentDate().addMonths(1);
     const QString nextMonth = QStringLiteral("dès %1 %2.")
                                   .arg(ProfileLists::moisDispo().at(next.month() - 1).toLower())

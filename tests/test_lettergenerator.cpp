@@ -57,9 +57,12 @@ protected:
 
     GenerationResult generate()
     {
-        testsupport::writeStandInLibrary(work, kBody);
+        useStandIn();
         return run(candidature, profile);
     }
+
+    // The stand-in library in place of the program's own.
+    void useStandIn() { generator.setTemplateSource(&library); }
 
     // A press of the generate button, as the window makes it: the prepared
     // request is shown in the fields (here, the fixture's request and
@@ -135,6 +138,7 @@ protected:
     TempFolder folder;
     QString work;
     LetterGenerator generator{QStringLiteral("/nonexistent/")};
+    testsupport::StandInLibrary library{kBody};
     testsupport::ProgressLog log;
     Profile profile;
     Candidature candidature;
@@ -398,12 +402,30 @@ TEST_F(LetterTest, TheEmbeddedLibraryAloneWritesTheWholeLetter)
     EXPECT_FALSE(generator.isRunning());
 }
 
+TEST_F(LetterTest, ATreeLeftBehindIsNeverRead)
+{
+    ASSERT_TRUE(generate().succeeded());
+    const QStringList candidates = log.candidats.value(1);
+    ASSERT_GT(candidates.size(), 1);
+
+    // A run killed during a generation left its tree, with other templates
+    // and an index cut short.
+    const testsupport::StandInLibrary old(QStringLiteral("ANCIEN"));
+    ASSERT_TRUE(QDir().mkpath(work));
+    extraireTemplates(work, nullptr, old);
+    testsupport::writeFile(TemplateLibrary::cheminIndex(work, 1),
+                           TemplateLibrary::ressource(QStringLiteral("Paragraphe1")).left(300));
+    const GenerationResult result = generate();
+    ASSERT_TRUE(result.succeeded()) << result.message.join(u' ').toStdString();
+    EXPECT_FALSE(document.toPlainText().contains(QStringLiteral("ANCIEN")));
+    EXPECT_EQ(log.candidats.value(1), candidates);
+}
+
 TEST_F(LetterTest, NoCandidateEndsWithAMessageAndCleansUp)
 {
-    // An index that offers nothing.
-    testsupport::writeStandInLibrary(work, kBody);
-    testsupport::writeFile(TemplateLibrary::cheminIndex(work, 5),
-                           "[GENERAL]\r\nNombreDeTemplates=0\r\n");
+    // An index that offers nothing to a spontaneous application.
+    library.set(QStringLiteral("Paragraphe5"), testsupport::indexWithEmptyLists());
+    useStandIn();
     const GenerationResult result = run(candidature, profile);
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_EQ(result.message,
@@ -416,19 +438,13 @@ TEST_F(LetterTest, NoCandidateEndsWithAMessageAndCleansUp)
 TEST_F(LetterTest, FailedGenerationRemovesOnlyWhatItWrote)
 {
     testsupport::writeFile(work + QStringLiteral("autre.txt"), "à garder");
-    testsupport::writeStandInLibrary(work, kBody);
-    // A folder where the template file should be: it cannot be read.
-    const QString template1 = TemplateLibrary::cheminTemplate(work, 2, QStringLiteral("1"));
-    ASSERT_TRUE(QFile::remove(template1));
-    ASSERT_TRUE(QDir().mkdir(template1));
-    QByteArray index = "[GENERAL]\r\nNombreDeTemplates=1\r\n[TEXTES]\r\n";
-    for (const QString &key : clesCriteres())
-        index += key.toLatin1() + "=TOUS\r\n";
-    testsupport::writeFile(TemplateLibrary::cheminIndex(work, 2), index);
+    // The library lacks a template: the extraction stops there.
+    library.set(QStringLiteral("2_1"), QByteArray());
+    useStandIn();
     const GenerationResult result = run(candidature, profile);
     EXPECT_EQ(result.status, Status::Failed);
-    ASSERT_EQ(result.message.size(), 1);
-    EXPECT_TRUE(result.message.first().startsWith(QStringLiteral("Impossible de lire le modèle 1 du paragraphe 2")));
+    EXPECT_EQ(result.message,
+              QStringList{QStringLiteral("La bibliothèque de modèles est incomplète : « 2_1 » y manque.")});
     EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("Textes")));
     EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("autre.txt")));
 
@@ -473,7 +489,7 @@ TEST_F(LetterTest, SameSeedSameLetterAndEachPressReplacesTheLetter)
 
 TEST_F(LetterTest, WaitsForTheGenerationHoldingTheWorkFolder)
 {
-    testsupport::writeStandInLibrary(work, kBody);
+    useStandIn();
     const QString lockPath = WorkFolderLock::cheminVerrou(work);
     EXPECT_EQ(lockPath, folder.path() + QStringLiteral("PlumoVita.lock"));
 
@@ -504,7 +520,10 @@ TEST_F(LetterTest, WaitsForTheGenerationHoldingTheWorkFolder)
 
 TEST_F(LetterTest, GivesUpAfterABoundedWaitAndTouchesNothing)
 {
-    testsupport::writeStandInLibrary(work, kBody);
+    // Another generation holds the lock, its library written out.
+    ASSERT_TRUE(QDir().mkpath(work));
+    extraireTemplates(work, nullptr, library);
+    useStandIn();
     QLockFile other(WorkFolderLock::cheminVerrou(work));
     ASSERT_TRUE(other.tryLock(0));
     generator.setLockTimeout(std::chrono::milliseconds(300));
@@ -664,11 +683,10 @@ TEST_F(LetterTest, LinkPlantedDuringAGenerationIsRefusedBeforeTheRemoval)
         planter.atParagraph = failing ? 4 : 5;
         generator.setProgress(&planter);
         QDir(work).removeRecursively();
-        testsupport::writeStandInLibrary(work, kBody);
-        if (failing) {
-            testsupport::writeFile(TemplateLibrary::cheminIndex(work, 5),
-                                   "[GENERAL]\r\nNombreDeTemplates=0\r\n");
-        }
+        library = testsupport::StandInLibrary(kBody);
+        if (failing)
+            library.set(QStringLiteral("Paragraphe5"), testsupport::indexWithEmptyLists());
+        useStandIn();
 
         const GenerationResult result = run(candidature, profile);
         EXPECT_EQ(result.status, Status::Failed);

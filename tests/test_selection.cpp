@@ -10,11 +10,13 @@
 #include "indexdesign.h"
 #include "testsupport.h"
 
+#include <QFile>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 using testsupport::TempFolder;
@@ -283,7 +285,7 @@ TEST_F(SelectionTest, EveryCombinationGivesTheDesignedCandidates)
     EXPECT_EQ(bounds[5].high, 10);
 }
 
-TEST_F(SelectionTest, KeywordIsCaseSensitiveAndMissingIndexGivesNothing)
+TEST_F(SelectionTest, KeywordIsCaseSensitive)
 {
     const QString index = TemplateLibrary::cheminIndex(folder.path(), 5);
     // "tous" in lower case is a list of one unknown field: Keep empties.
@@ -296,9 +298,42 @@ TEST_F(SelectionTest, KeywordIsCaseSensitiveAndMissingIndexGivesNothing)
     EXPECT_TRUE(candidats(5).isEmpty());
     candidature.typeCandidature = 1; // Exclude, then ServiceConnu: Exclude too
     EXPECT_EQ(candidats(5), numbers({1, 2, 3}));
+}
 
-    ASSERT_TRUE(QFile::remove(index));
-    EXPECT_TRUE(candidats(5).isEmpty());
+TEST_F(SelectionTest, AnIndexMissingOrCutShortIsAnError)
+{
+    const QString index = TemplateLibrary::cheminIndex(folder.path(), 4);
+    const QByteArray whole = TemplateLibrary::ressource(QStringLiteral("Paragraphe4"));
+    const QString incomplete =
+        QStringLiteral("L'index du paragraphe 4 (« %1 ») est incomplet : la bibliothèque de "
+                       "modèles est abîmée.").arg(index);
+    const struct
+    {
+        std::optional<QByteArray> bytes; // none: no file
+        QString message;
+    } cases[] = {
+        {std::nullopt,
+         QStringLiteral("Impossible de lire l'index du paragraphe 4 (« %1 »).").arg(index)},
+        {QByteArray(), incomplete},
+        {whole.left(whole.indexOf("[TEXTES]")), incomplete},
+        // The last criterion cut off, as a write stopped short leaves it.
+        {whole.left(whole.lastIndexOf('\n', whole.size() - 2) + 1), incomplete},
+        {QByteArray(whole).replace("NombreDeTemplates=178", "NombreDeTemplates=0"), incomplete},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes ? c.bytes->size() : -1);
+        QFile::remove(index);
+        if (c.bytes)
+            testsupport::writeFile(index, *c.bytes);
+        try {
+            candidats(4);
+            ADD_FAILURE() << "no error";
+        } catch (const PlumoError &error) {
+            EXPECT_EQ(error.message(), c.message);
+        }
+    }
+    testsupport::writeFile(index, whole);
+    EXPECT_FALSE(candidats(4).isEmpty());
 }
 
 TEST_F(SelectionTest, OneSelectionIsThirteenSteps)

@@ -52,18 +52,59 @@ TEST(TemplateLibrary, ExtractionWritesTheTreeAndEnters)
     EXPECT_FALSE(QFileInfo::exists(folder.path() + QStringLiteral("Textes/Paragraphe3")));
 }
 
-TEST(TemplateLibrary, ExistingFilesAreNeverOverwritten)
+TEST(TemplateLibrary, AStaleTreeIsReplacedWhole)
 {
+    // What a run killed during a generation, or an older version, left behind.
     TempFolder folder;
     const QString stale = TemplateLibrary::cheminTemplate(folder.path(), 1, QStringLiteral("37"));
     testsupport::writeFile(stale, "ancien texte\n");
-    extraireTemplates(folder.path());
-    EXPECT_EQ(testsupport::readFile(stale), QByteArray("ancien texte\n"));
+    const QString index = TemplateLibrary::cheminIndex(folder.path(), 1);
+    testsupport::writeFile(index, TemplateLibrary::ressource(QStringLiteral("Paragraphe1")).left(2048));
+    const QString extra = TemplateLibrary::cheminTemplate(folder.path(), 1, QStringLiteral("999"));
+    testsupport::writeFile(extra, "de trop\n");
 
+    extraireTemplates(folder.path());
+    EXPECT_EQ(testsupport::readFile(stale), TemplateLibrary::ressource(QStringLiteral("1_37")));
+    EXPECT_EQ(testsupport::readFile(index), TemplateLibrary::ressource(QStringLiteral("Paragraphe1")));
+    EXPECT_FALSE(QFileInfo::exists(extra));
+}
+
+TEST(TemplateLibrary, AnItemIsNeverWrittenOverAFile)
+{
+    TempFolder folder;
+    const QString file = folder.path() + QStringLiteral("1.txt");
+    testsupport::writeFile(file, "à garder\n");
     testsupport::ProgressLog counter;
-    extraireRessource(QStringLiteral("5_1"), stale, &counter);
-    EXPECT_EQ(testsupport::readFile(stale), QByteArray("ancien texte\n"));
-    EXPECT_EQ(counter.steps, 1);
+    EXPECT_THROW(extraireRessource(QStringLiteral("5_1"), file, &counter), PlumoError);
+    EXPECT_EQ(testsupport::readFile(file), QByteArray("à garder\n"));
+    EXPECT_EQ(counter.steps, 0);
+}
+
+TEST(TemplateLibrary, AMissingItemEndsTheExtraction)
+{
+    TempFolder folder;
+    testsupport::StandInLibrary library;
+    library.set(QStringLiteral("4_12"), QByteArray());
+    try {
+        extraireTemplates(folder.path(), nullptr, library);
+        ADD_FAILURE() << "no error";
+    } catch (const PlumoError &error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("La bibliothèque de modèles est incomplète : « 4_12 » y manque."));
+    }
+}
+
+TEST(TemplateLibrary, AFolderTreeIsALibrary)
+{
+    // The tree --extraire writes, read back as the library of a generation.
+    TempFolder folder;
+    testsupport::StandInLibrary library(QStringLiteral("modifié"));
+    extraireTemplates(folder.path(), nullptr, library);
+    const FolderTemplates tree(folder.path());
+    for (const char *name : {"Paragraphe1", "paragraphe5", "1_1", "4_178", "5_10"})
+        EXPECT_EQ(tree.item(QString::fromLatin1(name)), library.item(QString::fromLatin1(name))) << name;
+    for (const char *name : {"Paragraphe3", "5_11", "1_x", "../1_1", ""})
+        EXPECT_TRUE(tree.item(QString::fromLatin1(name)).isEmpty()) << name;
 }
 
 TEST(TemplateLibrary, FolderThatCannotBeCreatedEndsTheExtraction)

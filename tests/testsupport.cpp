@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "core/letter/selection.h"
 #include "core/letter/templatelibrary.h"
 #include "core/text/windows1252.h"
 
@@ -129,18 +130,28 @@ ScopedUmask::~ScopedUmask()
     ::umask(m_saved);
 }
 
-void writeStandInLibrary(const QString &workFolder, const QString &body)
+StandInLibrary::StandInLibrary(QString body)
+    : m_body(std::move(body))
 {
-    using namespace TemplateLibrary;
-    for (const Paragraph &p : kParagraphes) {
-        writeFile(cheminIndex(workFolder, p.numero),
-                  ressource(QStringLiteral("Paragraphe%1").arg(p.numero)));
-        for (int n = 1; n <= p.nombreDeTemplates; ++n) {
-            const QString text = QStringLiteral("%1_%2 %3\n").arg(p.numero).arg(n).arg(body);
-            writeFile(cheminTemplate(workFolder, p.numero, QString::number(n)),
-                      Windows1252::encode(text));
-        }
-    }
+}
+
+QByteArray StandInLibrary::item(const QString &nom) const
+{
+    const auto replaced = m_items.constFind(nom.toLower());
+    if (replaced != m_items.cend())
+        return *replaced;
+    if (nom.startsWith(QStringLiteral("Paragraphe"), Qt::CaseInsensitive))
+        return TemplateLibrary::ressource(nom);
+    return Windows1252::encode(nom + u' ' + m_body + u'\n');
+}
+
+QByteArray indexWithEmptyLists(int count)
+{
+    QByteArray index = "[GENERAL]\r\nNombreDeTemplates=" + QByteArray::number(count)
+        + "\r\n[TEXTES]\r\n";
+    for (const QString &key : clesCriteres())
+        index += key.toLatin1() + "=\r\n";
+    return index;
 }
 
 Profile fullProfile()

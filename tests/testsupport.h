@@ -8,6 +8,7 @@
 
 #include "core/letter/candidature.h"
 #include "core/letter/generationprogress.h"
+#include "core/letter/templatelibrary.h"
 #include "core/profiles/profile.h"
 
 #include <optional>
@@ -121,11 +122,25 @@ struct ProgressLog : GenerationProgress
     }
 };
 
-// Fills a work folder with a whole library: the program's own index files and
-// a stand-in template for every number, "<P>_<n> " followed by the given body
-// (empty by default), so that any draw can be
-// loaded and expanded. The stale files make the generation use them.
-void writeStandInLibrary(const QString &workFolder, const QString &body = QString());
+// A whole library: the program's own index files and a stand-in template for
+// every number, "<P>_<n> " followed by the given body (empty by default), so
+// that any draw can be loaded and expanded. An item can be replaced, or
+// taken out by setting it empty.
+class StandInLibrary : public TemplateSource
+{
+public:
+    explicit StandInLibrary(QString body = QString());
+    void set(const QString &nom, const QByteArray &bytes) { m_items.insert(nom.toLower(), bytes); }
+    QByteArray item(const QString &nom) const override;
+
+private:
+    QString m_body;
+    QMap<QString, QByteArray> m_items;
+};
+
+// An index for paragraph N with every criterion present, each an empty
+// list, and `count` templates: a spontaneous application keeps none.
+QByteArray indexWithEmptyLists(int count = 1);
 
 // A profile with every field filled, masculine, looking for a job.
 Profile fullProfile();

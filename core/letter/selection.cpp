@@ -58,6 +58,34 @@ void etape(GenerationProgress *progress)
         progress->progression();
 }
 
+// The index of paragraph N, whole: it names a number of templates and a list
+// for each criterion. A missing, unreadable or cut index would quietly offer
+// fewer templates, or none: it is an error.
+IniFile lireIndex(const QString &folder, int paragraphe)
+{
+    const QString path = TemplateLibrary::cheminIndex(folder, paragraphe);
+    QFile file(path);
+    const bool ouvert = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = ouvert ? file.readAll() : QByteArray();
+    if (!ouvert || file.error() != QFileDevice::NoError) {
+        throw PlumoError(QStringLiteral("Impossible de lire l'index du paragraphe %1 (« %2 »).")
+                             .arg(paragraphe).arg(path));
+    }
+    const IniFile index = IniFile::fromBytes(bytes);
+    bool entier =
+        index.readInteger(QStringLiteral("GENERAL"), QStringLiteral("NombreDeTemplates"), 0) > 0;
+    // A key that is not there at all reads as this value, which no list holds.
+    const QString absente = QStringLiteral("\u0001");
+    for (const QString &key : clesCriteres())
+        entier = entier && index.readString(QStringLiteral("TEXTES"), key, absente) != absente;
+    if (!entier) {
+        throw PlumoError(QStringLiteral("L'index du paragraphe %1 (« %2 ») est incomplet : la "
+                                        "bibliothèque de modèles est abîmée.")
+                             .arg(paragraphe).arg(path));
+    }
+    return index;
+}
+
 } // namespace
 
 const QStringList &clesCriteres()
@@ -120,12 +148,7 @@ QStringList construireListeTemplatesPotentiels(int paragraphe, const QString &fo
                                                GenerationProgress *progress)
 {
     etape(progress);
-    IniFile index;
-    try {
-        index = IniFile::load(TemplateLibrary::cheminIndex(folder, paragraphe));
-    } catch (const PlumoError &) {
-        // An unreadable index behaves as an empty one: no candidates.
-    }
+    const IniFile index = lireIndex(folder, paragraphe);
 
     QStringList candidats;
     const int nombre = index.readInteger(QStringLiteral("GENERAL"),
@@ -158,6 +181,10 @@ QString chargerTemplate(const QString &folder, int paragraphe, const QString &nu
                              .arg(numero).arg(paragraphe).arg(path));
     }
     const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.isEmpty()) {
+        throw PlumoError(QStringLiteral("Impossible de lire le modèle %1 du paragraphe %2 (« %3 »).")
+                             .arg(numero).arg(paragraphe).arg(path));
+    }
     qsizetype end = 0;
     while (end < bytes.size() && bytes.at(end) != '\n' && bytes.at(end) != '\r')
         ++end;

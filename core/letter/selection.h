@@ -26,12 +26,14 @@ void exclureTemplates(const QString &liste, QStringList &candidats,
 
 // The candidate templates of paragraph N ("1", "2", ... in ascending order)
 // for a request, read from the index file of the extracted tree under
-// folder. A missing or unreadable index gives no candidates.
+// folder. Throws PlumoError when the index is missing, cannot be read, or
+// lacks its number of templates or one of the criteria.
 QStringList construireListeTemplatesPotentiels(int paragraphe, const QString &folder,
                                                const Candidature &candidature,
                                                const Profile &profile,
                                                GenerationProgress *progress = nullptr);
 
 // The text of a template of the extracted tree: the first line of its file,
-// read as Windows-1252. Throws PlumoError when the file cannot be read.
+// read as Windows-1252. Throws PlumoError when the file cannot be read or is
+// empty.
 QString chargerTemplate(const QString &folder, int paragraphe, const QString &numero);

@@ -2,10 +2,12 @@
 
 #include "core/letter/generationprogress.h"
 #include "core/text/plumoerror.h"
+#include "core/text/writefailure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QResource>
 
 #include <sys/stat.h>
@@ -67,6 +69,30 @@ const EmbeddedTemplates &EmbeddedTemplates::instance()
     return embedded;
 }
 
+FolderTemplates::FolderTemplates(QString folder)
+    : m_folder(std::move(folder))
+{
+    if (!m_folder.endsWith(u'/'))
+        m_folder += u'/';
+}
+
+QByteArray FolderTemplates::item(const QString &nom) const
+{
+    using namespace TemplateLibrary;
+    static const QRegularExpression index(QStringLiteral("^paragraphe(\\d)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression modele(QStringLiteral("^(\\d)_(\\d+)$"));
+    QString chemin;
+    if (const auto m = index.match(nom); m.hasMatch())
+        chemin = cheminIndex(m_folder, m.captured(1).toInt());
+    else if (const auto t = modele.match(nom); t.hasMatch())
+        chemin = cheminTemplate(m_folder, t.captured(1).toInt(), t.captured(2));
+    QFile file(chemin);
+    if (chemin.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
 namespace {
 
 // The path without its final "/": lstat() of "lien/" would follow the link.
@@ -115,12 +141,25 @@ void extraireRessource(const QString &nom, const QString &fichier, GenerationPro
                        const TemplateSource &source)
 {
     const QByteArray bytes = source.item(nom);
-    if (!bytes.isEmpty()) {
-        // NewOnly: an existing file is never replaced (the open fails), nor is
-        // a link followed; no separate look beforehand is needed.
-        QFile file(fichier);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            file.write(bytes);
+    if (bytes.isEmpty()) {
+        throw PlumoError(QStringLiteral("La bibliothèque de modèles est incomplète : « %1 » y manque.")
+                             .arg(nom));
+    }
+    // NewOnly: the tree was emptied first, so a file found here now was put
+    // there by someone else; it is never replaced, nor is a link followed.
+    if (QFileInfo(fichier).exists() || QFileInfo(fichier).isSymLink()) {
+        throw PlumoError(QStringLiteral("Impossible d'écrire la bibliothèque de modèles : le fichier "
+                                        "« %1 » existe déjà.").arg(QDir::toNativeSeparators(fichier)));
+    }
+    // Every step is checked: a file cut short (a full disk, a quota, a size
+    // limit) would silently offer fewer templates.
+    QFile file(fichier);
+    bool ecrit = file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+        && file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    ecrit = ecrit && file.error() == QFileDevice::NoError && QFileInfo(fichier).size() == bytes.size();
+    if (!ecrit) {
+        throw PlumoError(messageEcritureImpossible(QStringLiteral("le fichier"), fichier, file));
     }
     if (progress)
         progress->progression();
@@ -131,7 +170,14 @@ void extraireTemplates(const QString &folder, GenerationProgress *progress,
 {
     using namespace TemplateLibrary;
     refuserLiens(folder);
-    creerDossier(dossierTextes(folder));
+    // A tree left behind (a run killed during a generation, an older
+    // version) is never read again: it goes before the new one is written.
+    const QString textes = dossierTextes(folder);
+    if (QFileInfo(textes).isDir() && !supprimerDossier(textes)) {
+        throw PlumoError(QStringLiteral("Impossible d'effacer l'ancienne bibliothèque de modèles "
+                                        "« %1 ».").arg(QDir::toNativeSeparators(textes)));
+    }
+    creerDossier(textes);
     for (const Paragraph &p : kParagraphes)
         extraireRessource(QStringLiteral("Paragraphe%1").arg(p.numero), cheminIndex(folder, p.numero),
                           progress, source);

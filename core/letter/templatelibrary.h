@@ -43,6 +43,20 @@ public:
     static const EmbeddedTemplates &instance();
 };
 
+// A library read from a tree as extraireTemplates writes it, under folder
+// (which holds "Textes/"): a template writer can try a changed template with
+// the command-line tool without building the program again. An item whose
+// file is missing or unreadable is empty.
+class FolderTemplates : public TemplateSource
+{
+public:
+    explicit FolderTemplates(QString folder);
+    QByteArray item(const QString &nom) const override;
+
+private:
+    QString m_folder;
+};
+
 // Throws PlumoError, with a message for the user, when folder (the work
 // folder), its Textes tree or one of the paragraph folders is a symbolic
 // link: the library is never written through a link nor removed through one,
@@ -50,13 +64,17 @@ public:
 void refuserLiens(const QString &folder);
 
 // Writes the whole tree under folder (ending with "/") and makes folder the
-// current directory. Existing files are left as they are. Throws PlumoError
-// when a folder of the tree is a symbolic link or cannot be created.
+// current directory. A Textes tree already there is removed first, so nothing
+// stale is ever read. Throws PlumoError when a folder of the tree is a
+// symbolic link or cannot be created or emptied, when the source lacks an
+// item, or when a file cannot be written whole.
 void extraireTemplates(const QString &folder, GenerationProgress *progress = nullptr,
                        const TemplateSource &source = EmbeddedTemplates::instance());
 
-// Writes one embedded item to a file unless that file already exists; write
-// failures are ignored (they show up when the file is read). One progress step.
+// Writes one item of the source to a new file, checking that every byte
+// reached the disk; one progress step. Throws PlumoError, with a message for
+// the user, when the item is missing, the file already exists, or the write,
+// flush or close fails or leaves the file short.
 void extraireRessource(const QString &nom, const QString &fichier,
                        GenerationProgress *progress = nullptr,
                        const TemplateSource &source = EmbeddedTemplates::instance());
