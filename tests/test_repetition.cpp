@@ -101,6 +101,11 @@ TEST(Repetition, PairsOfContentWordsAreFoundByTheirStems)
          s(u"Je travaille vite."), {}},
         {"the organisation alone twice is no pair", s(u"chez ") + societe + s(u" et ") + societe,
          s(u"pour ") + societe + s(u" ou ") + societe, {}},
+        {"the same noun before the sector", s(u"dans le domaine ") + QString(Repetition::kSecteur),
+         s(u"Le domaine ") + QString(Repetition::kSecteur) + s(u" me plaît."),
+         {s(u"domaine [secteur]")}},
+        {"another noun before the sector", s(u"dans le domaine ") + QString(Repetition::kSecteur),
+         s(u"Le secteur ") + QString(Repetition::kSecteur) + s(u" me plaît."), {}},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);

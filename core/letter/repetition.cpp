@@ -240,12 +240,16 @@ QList<Paire> paires(const QList<QStringList> &suites)
         qsizetype avant = -1;
         for (qsizetype i = 0; i < suite.size(); ++i) {
             const QString &mot = suite.at(i);
-            const bool plein = mot == kMotSociete
+            // The sector counts here: "le domaine de la vente" twice is the
+            // same heavy phrase, though the sector may stand in two paragraphs.
+            const bool plein = mot == kMotSociete || mot == kMotSecteur
                 || (estMotPlein(mot) && !motsLegers().contains(mot));
             if (!plein) {
                 continue;
             }
-            if (avant >= 0 && i - avant <= 3 && !(suite.at(avant) == kMotSociete && mot == kMotSociete)) {
+            const auto estMarque = [](const QString &m) { return m == kMotSociete || m == kMotSecteur; };
+            // Two marks side by side say nothing of the template's own.
+            if (avant >= 0 && i - avant <= 3 && !(estMarque(suite.at(avant)) && estMarque(mot))) {
                 Paire p;
                 p.cle = racine(suite.at(avant)) + u' ' + racine(mot);
                 p.texte = suite.mid(avant, i - avant + 1).join(u' ');
@@ -269,6 +273,7 @@ QStringList pairesPartagees(const QString &plusTot, const QString &plusTard)
         if (cles.contains(p.cle)) {
             QString texte = p.texte;
             texte.replace(kMotSociete, QStringLiteral("[organisation]"));
+            texte.replace(kMotSecteur, QStringLiteral("[secteur]"));
             if (!r.contains(texte))
                 r << texte;
         }

@@ -55,8 +55,9 @@ QStringList phrasesPartagees(const QString &plusTot, const QString &plusTard);
 // Two content words standing together in both texts (at most two tool words
 // between them, in one sentence), compared by their stems, the
 // organisation's mark counting as a content word: "m'investirais
-// pleinement" and "m'y investir pleinement", "rejoindre L'Oréal" twice.
-// Light adverbs ("très", "aussi", "aujourd'hui"...) are passed over. Given as
+// pleinement" and "m'y investir pleinement", "rejoindre L'Oréal" twice. The
+// sector's mark counts too, so "le domaine de la vente" twice is a pair
+// ("le secteur de la vente" then "le domaine de la vente" is not). Light adverbs ("très", "aussi", "aujourd'hui"...) are passed over. Given as
 // the later text's words.
 QStringList pairesPartagees(const QString &plusTot, const QString &plusTard);
 
