@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -70,11 +71,41 @@ TEST_F(PdfWriterTest, QpdfFindsNoFaultAndPdfinfoShowsTheEntriesAndThePage)
                                   .arg(image.width() + 244)
                                   .arg(image.height() + 244)))
         << info.toStdString();
-    // A one-page letter stays small.
-    EXPECT_LT(QFileInfo(chemin).size(), 400 * 1024);
+    // A one-page letter stays small: its black and grey picture is stored
+    // one byte a pixel (about 245 KB in all; three bytes a pixel, 390 KB).
+    EXPECT_LT(QFileInfo(chemin).size(), 270 * 1024);
 }
 
-TEST_F(PdfWriterTest, HoldsOneFlateRgbPictureAtItsPlaceAndTheViewerSettings)
+namespace {
+
+// Words, each on a ground of its own colour and written in that colour, so
+// that the picture holds those colours exactly inside the grounds.
+std::unique_ptr<QTextDocument> lettreEnCouleurs(const QList<QColor> &couleurs)
+{
+    auto lettre = std::make_unique<QTextDocument>();
+    lettre->setDefaultFont(QFont(QStringLiteral("Tahoma"), 8));
+    QTextCursor curseur(lettre.get());
+    for (const QColor &couleur : couleurs) {
+        QTextCharFormat format;
+        format.setForeground(couleur);
+        format.setBackground(couleur);
+        curseur.insertText(QStringLiteral("mmm"), format);
+        curseur.insertText(QStringLiteral(" "), QTextCharFormat());
+    }
+    return lettre;
+}
+
+QList<QColor> rampeDeGris()
+{
+    QList<QColor> gris;
+    for (int v = 0; v < 256; ++v)
+        gris.append(QColor(v, v, v));
+    return gris;
+}
+
+} // namespace
+
+TEST_F(PdfWriterTest, HoldsOneFlatePictureAtItsPlaceAndTheViewerSettings)
 {
     const auto lettre = outputsupport::lettreEssai();
     const QString chemin = exporter(*lettre);
@@ -88,10 +119,7 @@ TEST_F(PdfWriterTest, HoldsOneFlateRgbPictureAtItsPlaceAndTheViewerSettings)
     const QStringList colonnes = liste.at(2).split(u' ', Qt::SkipEmptyParts);
     // page num type width height color comp bpc enc interp object ID ...
     ASSERT_GE(colonnes.size(), 12);
-    EXPECT_EQ(colonnes.mid(2, 8), (QStringList{QStringLiteral("image"), QString::number(w),
-                                               QString::number(h), QStringLiteral("rgb"),
-                                               QStringLiteral("3"), QStringLiteral("8"),
-                                               QStringLiteral("image"), QStringLiteral("no")}));
+    EXPECT_EQ(colonnes.mid(2, 3), (QStringList{QStringLiteral("image"), QString::number(w), QString::number(h)}));
     const QString objet = sortieTexte(QStringLiteral("qpdf"),
                                       {QStringLiteral("--show-object=") + colonnes.at(10), chemin});
     EXPECT_TRUE(objet.contains(QRegularExpression(QStringLiteral("/Filter \\[? ?/FlateDecode \\]?"))))
@@ -109,6 +137,60 @@ TEST_F(PdfWriterTest, HoldsOneFlateRgbPictureAtItsPlaceAndTheViewerSettings)
     for (const char *entree : {"/PageLayout /SinglePage", "/PageMode /UseNone", "/CenterWindow true",
                                "/FitWindow true"})
         EXPECT_TRUE(contenu.contains(QString::fromLatin1(entree))) << entree;
+}
+
+TEST_F(PdfWriterTest, ThePictureIsStoredExactlyInItsSmallestForm)
+{
+    QList<QColor> trois{Qt::red, QColor(0, 90, 200), QColor(20, 140, 40)};
+    struct Cas
+    {
+        const char *nom;
+        std::unique_ptr<QTextDocument> lettre;
+        QStringList colonnes; // color comp bpc of pdfimages -list
+    };
+    Cas cas[] = {
+        {"generated letter, black on white", outputsupport::lettreGeneree(),
+         {QStringLiteral("gray"), QStringLiteral("1"), QStringLiteral("8")}},
+        {"grey ramp", lettreEnCouleurs(rampeDeGris()),
+         {QStringLiteral("gray"), QStringLiteral("1"), QStringLiteral("8")}},
+        {"a few colours", lettreEnCouleurs(trois),
+         {QStringLiteral("index"), QStringLiteral("1"), QStringLiteral("8")}},
+        // Red text on white: its edges blend 256 shades of red with the greys.
+        {"sample letter with a red word", outputsupport::lettreEssai(),
+         {QStringLiteral("rgb"), QStringLiteral("3"), QStringLiteral("8")}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString chemin = exporter(*c.lettre);
+        const QStringList liste = sortieTexte(QStringLiteral("pdfimages"), {QStringLiteral("-list"), chemin})
+                                      .split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(liste.size(), 3);
+        EXPECT_EQ(liste.at(2).split(u' ', Qt::SkipEmptyParts).mid(5, 3), c.colonnes);
+
+        // The picture read back from the file is the drawn one, pixel for pixel.
+        const QString racine = dossier.path() + QStringLiteral("image");
+        sortieTexte(QStringLiteral("pdfimages"), {QStringLiteral("-png"), chemin, racine});
+        const QImage relue(racine + QStringLiteral("-000.png"));
+        const QImage dessinee = imageLettre(*c.lettre).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(relue.size(), dessinee.size());
+        EXPECT_TRUE(relue.convertToFormat(QImage::Format_RGB32) == dessinee);
+    }
+}
+
+TEST_F(PdfWriterTest, EveryShadeOfGreyIsKept)
+{
+    const auto lettre = lettreEnCouleurs(rampeDeGris());
+    const QString chemin = exporter(*lettre);
+    const QString racine = dossier.path() + QStringLiteral("rampe");
+    sortieTexte(QStringLiteral("pdfimages"), {QStringLiteral("-png"), chemin, racine});
+    const QImage relue = QImage(racine + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(relue.isNull());
+    QSet<int> gris;
+    for (int y = 0; y < relue.height(); ++y) {
+        for (int x = 0; x < relue.width(); ++x)
+            gris.insert(qGray(relue.pixel(x, y)));
+    }
+    EXPECT_EQ(gris.size(), 256);
 }
 
 TEST_F(PdfWriterTest, ANameInAnyLatinScriptComesBackWhole)

@@ -6,6 +6,11 @@
 #include "core/text/windows1252.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QHash>
+#include <QImageWriter>
+#include <QList>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -19,7 +24,6 @@
 #include <hpdf.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -151,27 +155,108 @@ int hauteurImage(QTextDocument &copie)
     return std::max(1, int(std::ceil(hauteur * kAgrandissementPdf)));
 }
 
-// The picture's pixels as libharu takes them: tightly packed RGB rows. The
-// shades of the antialiased edges are kept to 64 steps per component
-// instead of 256 (black, white and pure colours stay exact): the eye sees no
-// difference, and the compressed picture is a quarter smaller.
+// How the picture is stored in the PDF, exact in every case: 8-bit grey
+// when every pixel is grey (black text with its antialiased edges), one
+// byte a pixel; indexed when it holds at most 256 colours (a few coloured
+// words), one byte a pixel and a palette; else 8-bit RGB, three bytes a
+// pixel. Flate compresses each.
+enum class StockageImage { Gris, Indexe, Rgb };
+
+StockageImage stockageImage(const QImage &image, QList<QRgb> *palette)
+{
+    bool gris = true;
+    QSet<QRgb> couleurs;
+    QRgb precedente = 0;
+    bool premiere = true;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *ligne = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = ligne[x] | 0xFF000000u;
+            // Text leaves long runs of one colour: most pixels are the previous one.
+            if (!premiere && pixel == precedente)
+                continue;
+            premiere = false;
+            precedente = pixel;
+            gris = gris && qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+            if (couleurs.size() <= 256)
+                couleurs.insert(pixel);
+            if (!gris && couleurs.size() > 256)
+                return StockageImage::Rgb;
+        }
+    }
+    if (gris)
+        return StockageImage::Gris;
+    *palette = couleurs.values();
+    std::sort(palette->begin(), palette->end());
+    return StockageImage::Indexe;
+}
+
+// Grey pixels as libharu takes them: one byte a pixel, rows packed.
+QByteArray pixelsGris(const QImage &image)
+{
+    QByteArray gris;
+    gris.resize(qsizetype(image.width()) * image.height());
+    auto *out = reinterpret_cast<uchar *>(gris.data());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *ligne = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            *out++ = uchar(qRed(ligne[x]));
+    }
+    return gris;
+}
+
+// RGB pixels as libharu takes them: three bytes a pixel, rows packed.
 QByteArray pixelsRgb(const QImage &image)
 {
-    std::array<uchar, 256> palier{};
-    for (int v = 0; v < 256; ++v)
-        palier[v] = uchar(std::lround(std::lround(v * 63 / 255.0) * 255 / 63.0));
     QByteArray rgb;
     rgb.resize(qsizetype(image.width()) * image.height() * 3);
     auto *out = reinterpret_cast<uchar *>(rgb.data());
     for (int y = 0; y < image.height(); ++y) {
         const auto *ligne = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            *out++ = palier[qRed(ligne[x])];
-            *out++ = palier[qGreen(ligne[x])];
-            *out++ = palier[qBlue(ligne[x])];
+            *out++ = uchar(qRed(ligne[x]));
+            *out++ = uchar(qGreen(ligne[x]));
+            *out++ = uchar(qBlue(ligne[x]));
         }
     }
     return rgb;
+}
+
+// The picture as a palette PNG, the one form in which libharu takes an
+// indexed picture. Stored without compression: libharu reads the rows back
+// at once and compresses them itself.
+QByteArray pngIndexe(const QImage &image, const QList<QRgb> &palette)
+{
+    QHash<QRgb, uchar> indices;
+    for (qsizetype i = 0; i < palette.size(); ++i)
+        indices.insert(palette.at(i), uchar(i));
+    QImage indexee(image.size(), QImage::Format_Indexed8);
+    indexee.setColorTable(palette); // opaque colours: no transparency in the PNG
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *ligne = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        uchar *out = indexee.scanLine(y);
+        QRgb precedente = 0;
+        uchar indice = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = ligne[x] | 0xFF000000u;
+            if (x == 0 || pixel != precedente) {
+                precedente = pixel;
+                indice = indices.value(pixel);
+            }
+            out[x] = indice;
+        }
+    }
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    QImageWriter writer(&tampon, "png");
+    writer.setQuality(100); // no zlib compression
+    if (!writer.write(indexee)) {
+        throw PlumoError(QStringLiteral("Le PDF ne peut pas être créé : l'image de la lettre "
+                                        "n'a pas pu être préparée (%1).")
+                             .arg(writer.errorString()));
+    }
+    return png;
 }
 
 // ---- Words of the text layer -------------------------------------------------
@@ -316,6 +401,38 @@ private:
     std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, LibererDocument> m_pdf;
 };
 
+// The picture in the document, in the smallest of its exact forms.
+HPDF_Image chargerImage(DocumentHaru &pdf, const QImage &dessin)
+{
+    const QImage image = dessin.convertToFormat(QImage::Format_RGB32);
+    const auto largeur = HPDF_UINT(image.width());
+    const auto hauteur = HPDF_UINT(image.height());
+    QList<QRgb> palette;
+    HPDF_Image chargee = nullptr;
+    switch (stockageImage(image, &palette)) {
+    case StockageImage::Gris: {
+        const QByteArray gris = pixelsGris(image);
+        chargee = HPDF_LoadRawImageFromMem(pdf.get(), reinterpret_cast<const HPDF_BYTE *>(gris.constData()),
+                                           largeur, hauteur, HPDF_CS_DEVICE_GRAY, 8);
+        break;
+    }
+    case StockageImage::Indexe: {
+        const QByteArray png = pngIndexe(image, palette);
+        chargee = HPDF_LoadPngImageFromMem(pdf.get(), reinterpret_cast<const HPDF_BYTE *>(png.constData()),
+                                           HPDF_UINT(png.size()));
+        break;
+    }
+    case StockageImage::Rgb: {
+        const QByteArray rgb = pixelsRgb(image);
+        chargee = HPDF_LoadRawImageFromMem(pdf.get(), reinterpret_cast<const HPDF_BYTE *>(rgb.constData()),
+                                           largeur, hauteur, HPDF_CS_DEVICE_RGB, 8);
+        break;
+    }
+    }
+    pdf.verifier("image");
+    return chargee;
+}
+
 HPDF_Date minuit(const QDate &date)
 {
     HPDF_Date d{};
@@ -444,11 +561,7 @@ QByteArray pdfDeLettre(const QTextDocument &lettre, const InformationsPdf &infor
     pdf.verifier("page");
 
     {
-        const QByteArray rgb = pixelsRgb(dessiner(*copie, largeur, hauteur));
-        HPDF_Image image = HPDF_LoadRawImageFromMem(
-            pdf.get(), reinterpret_cast<const HPDF_BYTE *>(rgb.constData()), HPDF_UINT(largeur),
-            HPDF_UINT(hauteur), HPDF_CS_DEVICE_RGB, 8);
-        pdf.verifier("image");
+        HPDF_Image image = chargerImage(pdf, dessiner(*copie, largeur, hauteur));
         // PDF counts from the bottom of the page.
         HPDF_Page_DrawImage(page, image, kMargePdf, HPDF_REAL(hauteurPage - kMargePdf - (hauteur + 2)),
                             HPDF_REAL(largeur + 2), HPDF_REAL(hauteur + 2));

@@ -32,8 +32,9 @@ QImage imageLettre(const QTextDocument &lettre);
 
 // A one-page PDF of the letter. The page measures (W + 244) × (H + 244)
 // units for a W × H picture, which is drawn 121 units from the left and top
-// edges over (W + 2) × (H + 2) units as a Flate-compressed 8-bit RGB image
-// (64 shades a component, see below). Over the picture lies the
+// edges over (W + 2) × (H + 2) units as a Flate-compressed 8-bit image with
+// every shade kept: grey when all its pixels are grey, indexed when it holds
+// at most 256 colours, else RGB. Over the picture lies the
 // letter's text, invisible, each word where it is drawn and stretched to
 // its drawn width, so that the letter can be searched, selected and read by
 // programs. The text and the information entries keep every character of
