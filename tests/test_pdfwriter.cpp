@@ -209,8 +209,12 @@ TEST_F(PdfWriterTest, ANameInAnyLatinScriptComesBackWhole)
     EXPECT_TRUE(info.contains(QString::fromUtf8("Author:          Łukasz Nguyễn\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QString::fromUtf8("Title:           Lettre de motivation Łukasz Nguyễn\n")))
         << info.toStdString();
-    const QString texte = sortieTexte(QStringLiteral("pdftotext"),
-                                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), chemin, QStringLiteral("-")});
+    const outputsupport::Sortie extraction = lancer(
+        QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), chemin, QStringLiteral("-")});
+    EXPECT_EQ(extraction.code, 0);
+    // The font's character map is read without complaint.
+    EXPECT_EQ(extraction.err.toStdString(), "");
+    const QString texte = QString::fromUtf8(extraction.out);
     EXPECT_EQ(outputsupport::mots(texte.normalized(QString::NormalizationForm_KC)),
               outputsupport::mots(lettre->toPlainText().normalized(QString::NormalizationForm_KC)))
         << texte.toStdString();

@@ -462,6 +462,58 @@ void ecrireInformations(DocumentHaru &pdf, const InformationsPdf &informations)
     pdf.verifier("informations");
 }
 
+// The text-extraction map of the UTF-8 font. libharu points the font's
+// ToUnicode entry at its code-to-glyph map (a "begincidrange" CMap), which
+// readers reject as a ToUnicode map: pdftotext warns and falls back on the
+// embedded font's own tables, other readers may give nothing. The codes
+// libharu writes for that font are the characters' UTF-16 values, so the
+// map readers expect is the identity over the Basic Multilingual Plane less
+// the surrogates; it is put in the entry's place. libharu has no public
+// call for a font's entries: its document and dictionary records, from its
+// installed headers, give the objects.
+void ecrireCarteUnicode(DocumentHaru &pdf, HPDF_Font police)
+{
+    QByteArray plages;
+    int nombre = 0;
+    QByteArray section;
+    const auto fermer = [&] {
+        if (nombre == 0)
+            return;
+        plages += QByteArray::number(nombre) + " beginbfrange\n" + section + "endbfrange\n";
+        section.clear();
+        nombre = 0;
+    };
+    for (int haut = 0; haut < 256; ++haut) {
+        if (haut >= 0xD8 && haut <= 0xDF)
+            continue; // surrogates: no character of their own
+        const QByteArray h = QByteArray::number(haut, 16).toUpper().rightJustified(2, '0');
+        section += "<" + h + "00> <" + h + "FF> <" + h + "00>\n";
+        // At most 100 entries a section.
+        if (++nombre == 100)
+            fermer();
+    }
+    fermer();
+    const QByteArray carte = "/CIDInit /ProcSet findresource begin\n"
+                             "12 dict begin\n"
+                             "begincmap\n"
+                             "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                             "/CMapName /Adobe-Identity-UCS def\n"
+                             "/CMapType 2 def\n"
+                             "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n"
+                             + plages
+                             + "endcmap\n"
+                               "CMapName currentdict /CMap defineresource pop\n"
+                               "end\n"
+                               "end\n";
+    HPDF_Dict flux = HPDF_DictStream_New(pdf.get()->mmgr, pdf.get()->xref);
+    pdf.verifier("carte des caractères");
+    flux->filter = HPDF_STREAM_FILTER_FLATE_DECODE;
+    HPDF_Stream_Write(flux->stream, reinterpret_cast<const HPDF_BYTE *>(carte.constData()),
+                      HPDF_UINT(carte.size()));
+    HPDF_Dict_Add(police, "ToUnicode", flux);
+    pdf.verifier("carte des caractères");
+}
+
 // Each word, invisible, over the place it is drawn at, stretched to its
 // drawn width. echelleX and echelleY turn pixels at 100 % into units.
 void ecrireCoucheTexte(DocumentHaru &pdf, HPDF_Page page, const std::vector<MotDessine> &mots,
@@ -479,6 +531,8 @@ void ecrireCoucheTexte(DocumentHaru &pdf, HPDF_Page page, const std::vector<MotD
         const char *nom = HPDF_LoadTTFontFromFile(pdf.get(), QFile::encodeName(chemin).constData(), HPDF_TRUE);
         pdf.verifier("police");
         police = HPDF_GetFont(pdf.get(), nom, "UTF-8");
+        pdf.verifier("police");
+        ecrireCarteUnicode(pdf, police);
         utf8 = true;
     } else {
         police = HPDF_GetFont(pdf.get(), "Helvetica", "WinAnsiEncoding");
