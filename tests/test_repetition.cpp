@@ -130,6 +130,9 @@ TEST(Repetition, TheSameIdeaInOtherWordsSharesTwoDistinctiveStems)
          s(u"Je m'investis avec une grande motivation."), {s(u"invest"), s(u"motiv")}},
         {"one shared only", s(u"Votre dynamisme me plaît."), s(u"Une équipe dynamique."),
          {s(u"dynam")}},
+        {"learning from experienced people", s(u"apprendre auprès de personnes expérimentées dans le domaine ") + secteur,
+         s(u"au contact d'une équipe expérimentée, les enjeux du secteur ") + secteur,
+         {s(u"expériment"), s(u"[secteur]")}},
         {"none", s(u"Je suis disponible."), s(u"Je vous remercie."), {}},
     };
     for (const Case &k : cases) {

@@ -96,6 +96,7 @@ const QStringList &racinesDistinctives()
         QStringLiteral("curieu"),     QStringLiteral("défi"),      QStringLiteral("stimul"),
         QStringLiteral("épreuv"),     QStringLiteral("intéress"),  QStringLiteral("envi"),
         QStringLiteral("plais"),      QStringLiteral("convaincu"), QStringLiteral("conviction"),
+        QStringLiteral("expériment"),
     };
     return racines;
 }
