@@ -140,7 +140,7 @@ TEST_F(AboutWindowTest, HasItsSizeCaptionAndVersion)
 {
     EXPECT_EQ(window.size(), QSize(792, 502));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("A propos de PlumoVita..."));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("À propos de PlumoVita..."));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     // The version of this build, as the project declares it.

@@ -40,7 +40,8 @@ protected:
             return QObject::event(event);
         ++handled;
         if (m_kind == Plumo)
-            throw PlumoError(QStringLiteral("Unable to write to /tmp/x.ini"));
+            throw PlumoError(QStringLiteral("Impossible d'enregistrer le fichier de paramètres "
+                                            "« /tmp/x.ini » : le disque est plein."));
         throw std::runtime_error("plus de place");
     }
 
@@ -81,7 +82,8 @@ TEST(ApplicationErrors, ErrorReachingTheEventLoopIsShownAndTheProgramGoesOn)
     EXPECT_EQ(plumo.handled, 2);
     EXPECT_EQ(standard.handled, 1);
     ASSERT_EQ(shown.size(), 3);
-    EXPECT_EQ(shown[0], QStringLiteral("Unable to write to /tmp/x.ini"));
+    EXPECT_EQ(shown[0], QStringLiteral("Impossible d'enregistrer le fichier de paramètres "
+                                       "« /tmp/x.ini » : le disque est plein."));
     EXPECT_TRUE(shown[1].contains(QStringLiteral("plus de place")));
     EXPECT_EQ(shown[2], shown[0]);
 }

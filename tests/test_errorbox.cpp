@@ -27,11 +27,11 @@ using uitestsupport::FakeDialogs;
 TEST(DialogsGuard, ShowsThePlumoErrorText)
 {
     FakeDialogs dialogs;
-    const bool ok = dialogs.guard(nullptr, [] {
-        throw PlumoError(QStringLiteral("Unable to write to /x/PlumoVita.ini"));
-    });
+    const QString message = QStringLiteral(
+        "Impossible d'enregistrer le fichier de paramètres « /x/PlumoVita.ini » : le disque est plein.");
+    const bool ok = dialogs.guard(nullptr, [&] { throw PlumoError(message); });
     EXPECT_FALSE(ok);
-    EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Unable to write to /x/PlumoVita.ini")});
+    EXPECT_EQ(dialogs.errors, QStringList{message});
 }
 
 TEST(DialogsGuard, ShowsAnyOtherException)

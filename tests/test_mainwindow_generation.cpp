@@ -141,7 +141,7 @@ TEST_F(GenerationTest, WritesTheEnginesLetterForTheSameSeed)
     EXPECT_EQ(startup->model().profile().ville, QStringLiteral("Lyon"));
     EXPECT_EQ(panel->offerReferenceEdit()->text(), kMarker);
 
-    EXPECT_EQ(window->stepThreeLabel()->text(), MainWindow::kRegeneratePrompt);
+    EXPECT_EQ(window->stepThreeLabel()->text(), QStringLiteral("Régénérer une lettre différente"));
     EXPECT_TRUE(window->stepThreeLabel()->font().bold());
     EXPECT_TRUE(window->progressBar()->isHidden());
     EXPECT_EQ(highestStep, 100);
@@ -150,7 +150,7 @@ TEST_F(GenerationTest, WritesTheEnginesLetterForTheSameSeed)
 
     // Typing in the company name puts the first prompt back.
     panel->companyEdit()->insert(QStringLiteral("x"));
-    EXPECT_EQ(window->stepThreeLabel()->text(), MainWindow::kGeneratePrompt);
+    EXPECT_EQ(window->stepThreeLabel()->text(), QStringLiteral("Étape 3  -  Générer ma lettre"));
 }
 
 TEST_F(GenerationTest, ClearsTheSecondExperienceWhenItRepeatsTheFirst)

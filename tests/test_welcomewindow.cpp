@@ -59,7 +59,7 @@ TEST_F(WelcomeWindowTest, IsBuiltHiddenWithItsLook)
     EXPECT_EQ(window.returnButton()->geometry(), QRect(260, 250, 65, 64));
     EXPECT_EQ(window.returnButton()->toolTip(), QStringLiteral("Retour à la fenêtre principale"));
     EXPECT_EQ(window.nextButton()->toolTip(), QStringLiteral("Page suivante"));
-    EXPECT_EQ(window.aboutButton()->toolTip(), QStringLiteral("A propos de PlumoVita"));
+    EXPECT_EQ(window.aboutButton()->toolTip(), QStringLiteral("À propos de PlumoVita"));
     for (const Topic topic : kTopics) {
         EXPECT_EQ(window.explanationPanel(topic)->geometry(), QRect(32, 16, 529, 89));
         EXPECT_EQ(window.examplesPanel(topic)->geometry(), QRect(32, 130, 529, 112));

@@ -81,7 +81,7 @@ AboutWindow::AboutWindow(const QString &settingsFile, QWidget *parent, Opener op
 {
     setObjectName(QStringLiteral("aboutWindow"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("A propos de PlumoVita..."));
+    setWindowTitle(QStringLiteral("À propos de PlumoVita..."));
     setFixedSize(kWidth, kHeight);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(12);

@@ -10,7 +10,7 @@ class LinkLabel;
 class QLabel;
 class QToolButton;
 
-// The About window, "A propos de PlumoVita...": the product, its version and
+// The About window, "À propos de PlumoVita...": the product, its version and
 // licence, the ways to reach its maker, and the credits for the icons and the
 // text component, each with its licence. Every link hands an address or a
 // licence file to the desktop. The window keeps no state of its own: it

@@ -17,7 +17,7 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
-// The profile editor window, "Edition d'un profil": it edits a copy of a
+// The profile editor window, "Édition d'un profil": it edits a copy of a
 // profile. The save button checks the required fields (a message and a
 // flashing label point out the first one missing), writes the profile to the
 // settings file, says so with saved() and closes the window; the

@@ -40,7 +40,7 @@ const HelpText kHelp[4] = {
      "Ces champs sont facultatifs.",
      {"... ingénieur en Systèmes et réseaux informatiques pour la société ALCATEL",
       "... responsable clientèle au CREDIT AGRICOLE",
-      "... étudiante à l'Ecole des Beaux-Arts de Strasbourg"}},
+      "... étudiante à l'École des Beaux-Arts de Strasbourg"}},
     {"durantMaFormation", "Durant ma formation...",
      "Décrivez dans ces champs ce que vous avez appris lors de vos études.",
      "Ces champs sont facultatifs. Si vous travaillez déjà, vous pouvez laisser ces champs vides.",
@@ -165,7 +165,7 @@ void WelcomeWindow::buildWelcomePanel()
                panel, tahoma(13), QRect(144, 75, 321, 54), Qt::AlignHCenter | Qt::AlignTop);
 
     m_about = makePictureButton(panel, QRect(516, 7, 33, 33), "help-about",
-                                QStringLiteral("A propos de PlumoVita"), "aboutButton", 24);
+                                QStringLiteral("À propos de PlumoVita"), "aboutButton", 24);
     connect(m_about, &QToolButton::clicked, this, &WelcomeWindow::aboutRequested);
 
     auto *inner = new QFrame(panel);
