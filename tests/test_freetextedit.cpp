@@ -1,12 +1,15 @@
 #include "app/widgets/freetextedit.h"
+#include "app/widgets/lengthlimit.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -77,6 +80,53 @@ TEST(FreeTextEdit, TypingStopsAtTheCap)
     edit.setMaxLength(5);
     QTest::keyClicks(&edit, QStringLiteral("abcdefgh"));
     EXPECT_EQ(edit.text(), QStringLiteral("abcde"));
+}
+
+// A field at its limit does not refuse a key in silence: a hint beside it
+// says why, and stays after the key is released; a key that still fits says
+// nothing.
+TEST(LengthLimit, AFullFieldSaysWhyItRefusesAKey)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto *memo = new FreeTextEdit(&window);
+    memo->setGeometry(10, 10, 300, 40);
+    auto *line = new QLineEdit(&window);
+    line->setGeometry(10, 270, 300, 21);
+    line->setMaxLength(2047);
+    signalLengthLimit(line);
+    window.show();
+    const struct
+    {
+        QWidget *field;
+        std::function<void(const QString &)> fill;
+        std::function<QString()> text;
+    } fields[] = {
+        {memo,
+         [&](const QString &t) {
+             memo->setText(t);
+             memo->moveCursor(QTextCursor::End);
+         },
+         [&] { return memo->text(); }},
+        {line, [&](const QString &t) { line->setText(t); }, [&] { return line->text(); }},
+    };
+    for (const auto &f : fields) {
+        SCOPED_TRACE(f.field->metaObject()->className());
+        if (QLabel *hint = lengthLimitLabel(&window))
+            hint->hide();
+        f.fill(QString(2046, u'a'));
+        QTest::keyClick(f.field, Qt::Key_B);
+        EXPECT_TRUE(!lengthLimitLabel(&window) || lengthLimitLabel(&window)->isHidden())
+            << "the last character fits";
+        QTest::keyClick(f.field, Qt::Key_C);
+        EXPECT_EQ(f.text(), QString(2046, u'a') + u'b');
+        const QLabel *hint = lengthLimitLabel(&window);
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_EQ(hint->text(), QStringLiteral("Ce champ est limité à 2\u202F047 caractères."));
+        EXPECT_TRUE(window.rect().contains(hint->geometry()));
+        EXPECT_FALSE(hint->geometry().intersects(f.field->geometry()));
+    }
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "app/mainwindow/choicelist.h"
 #include "app/mainwindow/slidingpanel.h"
 #include "app/mainwindow/lettertoolbar.h"
+#include "app/widgets/elidinglineedit.h"
 #include "mainwindowfixture.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QGraphicsView>
@@ -16,6 +18,7 @@
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QStyle>
@@ -142,6 +145,78 @@ TEST_F(LayoutTest, KeepsTheInputsTopsInProportionAndTheirRightEdges)
     }
 }
 
+// The closed title list, 48 pixels wide, shows each title whole: "Mme." and
+// "M." must not look alike.
+TEST_F(LayoutTest, TheClosedTitleListShowsEachTitleWhole)
+{
+    ChoiceList *titles = window->candidaturePanel()->titleList();
+    ASSERT_EQ(titles->width(), 48);
+    for (int i = 0; i < titles->count(); ++i) {
+        titles->setCurrentIndex(i);
+        EXPECT_EQ(titles->shownText(), titles->itemText(i));
+    }
+}
+
+// The narrow fields show what fits: the offer reference's marker whole in
+// its 56 pixels, and a long company name ending in "…" rather than cut in
+// the middle of a letter while the field does not have the keyboard.
+TEST_F(LayoutTest, NarrowFieldsShowTheirTextAsFarAsTheyCan)
+{
+    CandidaturePanel *panel = window->candidaturePanel();
+    auto *reference = qobject_cast<ElidingLineEdit *>(panel->offerReferenceEdit());
+    auto *company = qobject_cast<ElidingLineEdit *>(panel->companyEdit());
+    ASSERT_NE(reference, nullptr);
+    ASSERT_NE(company, nullptr);
+    ASSERT_EQ(reference->width(), 56);
+    reference->setText(QStringLiteral("XXXXXXXX"));
+    EXPECT_EQ(reference->shownText(), QStringLiteral("XXXXXXXX"));
+
+    company->clearFocus();
+    company->setText(QStringLiteral("France Télévisions Publicité"));
+    const QString shown = company->shownText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("France T"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
+    company->setText(QStringLiteral("Orange"));
+    EXPECT_EQ(company->shownText(), QStringLiteral("Orange"));
+}
+
+// Each asterisk stands clear of its caption and of the input it marks, and
+// the experiences' one, left of the offer panel's edge, is not left showing
+// as a stray mark beside the open panel.
+TEST_F(LayoutTest, AsterisksStandClearOfTheirCaptionsAndInputs)
+{
+    resizeTo({1024, 768});
+    CandidaturePanel *panel = window->candidaturePanel();
+    const QList<CandidaturePanel::RequiredMark> marks = panel->requiredMarks();
+    ASSERT_EQ(marks.size(), 5);
+    QLabel *experiencesMark = nullptr;
+    for (const auto &[mark, caption, input] : marks) {
+        SCOPED_TRACE(caption ? caption->text().toStdString() : "expériences");
+        const QRect ink = mark->fontMetrics().boundingRect(mark->text()).translated(mark->pos());
+        if (caption) {
+            const int captionEnd =
+                caption->x() + caption->fontMetrics().boundingRect(caption->text()).right();
+            EXPECT_GT(ink.left(), captionEnd + 1);
+        } else {
+            experiencesMark = mark;
+        }
+        EXPECT_LT(ink.right() + 1, input->x());
+    }
+    ASSERT_NE(experiencesMark, nullptr);
+    EXPECT_TRUE(experiencesMark->isVisibleTo(panel));
+
+    panel->typeList()->setCurrentIndex(1);
+    panel->offerButton()->click();
+    for (int i = 0; i < 17; ++i)
+        uitestsupport::tick(panel->offerSlide()->openTimer());
+    ASSERT_TRUE(panel->offerPanel()->geometry().intersects(experiencesMark->geometry()));
+    EXPECT_FALSE(experiencesMark->isVisibleTo(panel));
+    panel->offerValidateButton()->click();
+    for (int i = 0; i < 17; ++i)
+        uitestsupport::tick(panel->offerSlide()->closeTimer());
+    EXPECT_TRUE(experiencesMark->isVisibleTo(panel));
+}
+
 TEST_F(LayoutTest, LeavesRoomForTheSideButtonsOfTheTypeAndContactLists)
 {
     resizeTo({912, 592});
@@ -178,6 +253,27 @@ TEST_F(LayoutTest, MovesAnOpenOfferPanelWithTheTypeListAndKeepsItsHeight)
     EXPECT_EQ(validate->x(), (ow - validate->width()) / 2);
 }
 
+// The headings are spelled as French writes them, and the accent on their
+// capital lies inside the label, where it is drawn.
+TEST_F(LayoutTest, HeadsTheStepsAsFrenchWritesThem)
+{
+    QHash<QString, const QLabel *> labels;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        labels.insert(label->text(), label);
+    for (const char *heading : {"Étape 1  -  Informations sur ma candidature",
+                                "Étape 2  -  Renseignements sur l'entreprise",
+                                "Étape 3  -  Générer ma lettre"}) {
+        SCOPED_TRACE(heading);
+        const QLabel *label = labels.value(QString::fromUtf8(heading));
+        ASSERT_NE(label, nullptr);
+        const QFontMetrics metrics = label->fontMetrics();
+        const int baseline = label->alignment() & Qt::AlignBottom
+                                 ? label->height() - metrics.descent()
+                                 : (label->height() + metrics.ascent() - metrics.descent()) / 2;
+        EXPECT_GE(baseline + metrics.tightBoundingRect(QStringLiteral("É")).top(), 0);
+    }
+}
+
 TEST_F(LayoutTest, PlacesTheToolbarButtonsWithTheirHints)
 {
     resizeTo({912, 592});
@@ -191,7 +287,7 @@ TEST_F(LayoutTest, PlacesTheToolbarButtonsWithTheirHints)
         bool enabled;
     } buttons[] = {
         {0, "Sauvegarder la lettre de motivation", true},
-        {32, "Editer la lettre dans mon logiciel de traitement de texte", true},
+        {32, "Éditer la lettre dans mon logiciel de traitement de texte", true},
         {64, "Sauvegarder la lettre au format PDF", true},
         {96, "Imprimer la lettre", true},
         {128, "Envoyer la lettre par email", true},
@@ -202,7 +298,7 @@ TEST_F(LayoutTest, PlacesTheToolbarButtonsWithTheirHints)
         {296, "Coller", false},
         {336, "Choix de la police", true},
         {368, "Afficher la règle", true},
-        {440, "A propos de PlumoVita", true},
+        {440, "À propos de PlumoVita", true},
         {472, "Quitter PlumoVita", true},
     };
     const QList<QToolButton *> actual = window->toolBar()->buttons();
@@ -216,6 +312,41 @@ TEST_F(LayoutTest, PlacesTheToolbarButtonsWithTheirHints)
     EXPECT_EQ(window->toolBar()->height(), 36);
     EXPECT_TRUE(window->toolBar()->fontPanelButton()->isCheckable());
     EXPECT_TRUE(window->toolBar()->rulerButton()->isCheckable());
+}
+
+// How much a picture shows on a light background: its dark pixels, weighted
+// by their opacity.
+qint64 darknessOf(const QPixmap &pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    qint64 dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            dark += qAlpha(pixel) * (255 - qGray(pixel)) / 255;
+        }
+    return dark;
+}
+
+// A button that cannot be pressed shows a faded picture, on the toolbar and
+// beside the profile list alike.
+TEST_F(LayoutTest, DisabledButtonsShowFadedPictures)
+{
+    QGuiApplication::clipboard()->clear();
+    const QList<QAbstractButton *> buttons = {
+        window->toolBar()->undoButton(), window->toolBar()->redoButton(),
+        window->toolBar()->pasteButton(), window->candidaturePanel()->modifyProfileButton(),
+        window->candidaturePanel()->deleteProfileButton()};
+    for (QAbstractButton *button : buttons) {
+        SCOPED_TRACE(button->toolTip().toStdString());
+        ASSERT_FALSE(button->isEnabled());
+        ASSERT_FALSE(button->icon().isNull());
+        const qint64 normal = darknessOf(button->icon().pixmap(button->iconSize(), QIcon::Normal));
+        const qint64 disabled =
+            darknessOf(button->icon().pixmap(button->iconSize(), QIcon::Disabled));
+        EXPECT_GT(normal, 0);
+        EXPECT_LT(disabled * 2, normal);
+    }
 }
 
 // At 800 x 569 the letter panel is narrower than the toolbar: every button

@@ -1,6 +1,7 @@
 #include "app/profiles/profileeditor.h"
 #include "app/widgets/freetextedit.h"
 #include "app/widgets/labelflasher.h"
+#include "app/widgets/lengthlimit.h"
 #include "core/profiles/inifile.h"
 #include "core/profiles/profilestore.h"
 
@@ -12,8 +13,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -93,7 +96,7 @@ protected:
 
 TEST_F(ProfileEditorTest, WindowHasItsCaptionSizeAndColour)
 {
-    EXPECT_EQ(editor.windowTitle(), q("Edition d'un profil"));
+    EXPECT_EQ(editor.windowTitle(), q("Édition d'un profil"));
     EXPECT_EQ(editor.size(), QSize(792, 467));
     EXPECT_EQ(editor.minimumSize(), editor.maximumSize());
     EXPECT_EQ(editor.palette().color(QPalette::Window), QColor(224, 230, 232));
@@ -226,6 +229,50 @@ TEST_F(ProfileEditorTest, EveryTextIsCappedAtWhatTheSettingsFileReadsBack)
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
     EXPECT_EQ(stored(QStringLiteral("Long"), "EdVille"), QString(2047, u'v'));
     EXPECT_EQ(stored(QStringLiteral("Long"), "MemoFormation1"), QString(2047, u'f'));
+}
+
+// A full field says why it takes no more: a line of the form and a free-text
+// field alike.
+TEST_F(ProfileEditorTest, AFullFieldSaysSoWhenAKeyIsRefused)
+{
+    editor.show();
+    for (QWidget *field : std::initializer_list<QWidget *>{editor.villeEdit(), editor.experienceEdits()[1]}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        if (QLabel *hint = lengthLimitLabel(&editor))
+            hint->hide();
+        if (auto *line = qobject_cast<QLineEdit *>(field))
+            line->setText(QString(2047, u'v'));
+        else
+            static_cast<FreeTextEdit *>(field)->setText(QString(2047, u'v'));
+        QTest::keyClick(field, Qt::Key_W);
+        const QLabel *hint = lengthLimitLabel(&editor);
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_TRUE(hint->text().startsWith(QStringLiteral("Ce champ est limité à 2")));
+    }
+}
+
+// The free-text fields show two whole lines and never a cut third one, at
+// the top of the text and scrolled down.
+TEST_F(ProfileEditorTest, FreeTextFieldsShowWholeLines)
+{
+    editor.show();
+    QList<FreeTextEdit *> memos = editor.experienceEdits();
+    memos << editor.profilActuelEdit();
+    for (FreeTextEdit *memo : memos) {
+        SCOPED_TRACE(memo->objectName().toStdString());
+        memo->setText(QStringLiteral("une phrase assez longue pour aller à la ligne ").repeated(6));
+        QTextCursor cursor(memo->document());
+        const QRect first = memo->cursorRect(cursor);
+        ASSERT_TRUE(cursor.movePosition(QTextCursor::Down));
+        const int line = memo->cursorRect(cursor).top() - first.top();
+        ASSERT_GT(line, 0);
+        EXPECT_EQ(first.top(), 0);
+        EXPECT_EQ(memo->viewport()->height(), 2 * line);
+        memo->verticalScrollBar()->setValue(2);
+        QTextCursor top = memo->cursorForPosition(QPoint(1, 1));
+        EXPECT_EQ(memo->cursorRect(top).top(), 0) << "scrolled, a line still starts at the top";
+    }
 }
 
 struct Required

@@ -3,12 +3,16 @@
 #include "app/mainwindow/choicelist.h"
 #include "app/mainwindow/slidingpanel.h"
 #include "app/mainwindow/themeicon.h"
+#include "app/widgets/elidinglineedit.h"
 #include "app/widgets/styles.h"
 #include "core/letter/candidature.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +51,10 @@ QLabel *CandidaturePanel::addLabel(const QString &caption, int left, int designT
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     label->adjustSize();
+    // As tall as a line of Tahoma, with the text at the bottom: the baseline
+    // falls where Tahoma puts it, and a capital's accent has room above.
+    label->resize(label->width(), std::max(label->height(), tahomaLineHeight(label->font())));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     place(label, left, designTop);
     return label;
 }
@@ -68,7 +76,7 @@ void CandidaturePanel::build()
         return list;
     };
     const auto makeEdit = [this](int left, int designTop) {
-        auto *edit = new QLineEdit(this);
+        auto *edit = new ElidingLineEdit(this);
         edit->setFont(inputFont());
         edit->resize(edit->width(), kInputHeight);
         place(edit, left, designTop);
@@ -77,16 +85,28 @@ void CandidaturePanel::build()
     const auto makeSmallButton = [this](const QString &hint, const QIcon &icon, int designTop) {
         auto *button = new QPushButton(this);
         button->setToolTip(hint);
-        button->setIcon(icon);
+        button->setIcon(withFadedDisabledState(icon));
         button->setIconSize(QSize(16, 16));
         button->resize(kSmallButton, kSmallButton);
         place(button, 0, designTop);
         return button;
     };
-    const auto star = [this](int left, int designTop) { addLabel(QStringLiteral("*"), left, designTop, true); };
+    // An asterisk stands at its place, or just clear of its caption when the
+    // caption's font runs wider than the one the places were drawn for.
+    const auto star = [this](QLabel *caption, QWidget *input, int left, int designTop) {
+        if (caption) {
+            // One blank pixel after the last one the caption inks.
+            const int captionEnd =
+                caption->x() + caption->fontMetrics().boundingRect(caption->text()).right();
+            left = std::max(left, captionEnd + 2);
+        }
+        QLabel *mark = addLabel(QStringLiteral("*"), left, designTop, true);
+        m_requiredMarks.append({mark, caption, input});
+        return mark;
+    };
 
-    m_stepOneTitle = addLabel(QStringLiteral("Etape 1  -  Informations sur ma candidature"), 2, 8, true);
-    m_stepOneTitle->setAlignment(Qt::AlignCenter);
+    m_stepOneTitle = addLabel(QStringLiteral("Étape 1  -  Informations sur ma candidature"), 2, 8, true);
+    m_stepOneTitle->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
 
     // Step 1: profile.
     m_newProfileButton = makeSmallButton(QStringLiteral("Créer un nouveau profil utilisateur"),
@@ -98,14 +118,13 @@ void CandidaturePanel::build()
     m_modifyProfileButton->setEnabled(false);
     m_deleteProfileButton->setEnabled(false);
     m_profileList = makeList({}, 120, 36);
-    addLabel(QStringLiteral("Choix du profil:"), 16, 38);
-    star(110, 40);
+    star(addLabel(QStringLiteral("Choix du profil:"), 16, 38), m_profileList, 110, 40);
 
     // Type of application, with the button of the offer's details.
     m_typeList = makeList(CandidatureLists::typesCandidature(), 64, 64);
     m_typeList->setCurrentIndex(-1);
     m_typeLabel = addLabel(QStringLiteral("Type:"), 16, 66);
-    star(54, 68);
+    star(m_typeLabel, m_typeList, 54, 68);
     m_offerButton = new HeldButton(this);
     m_offerButton->setToolTip(QStringLiteral("Saisir les informations sur l'offre concernée"));
     m_offerButton->setIcon(themeIcon({"go-down", "arrow-down"}));
@@ -116,14 +135,14 @@ void CandidaturePanel::build()
     m_sectorList = makeList(CandidatureLists::secteurs(), 80, 88);
     m_sectorList->setCurrentIndex(-1);
     m_sectorLabel = addLabel(QStringLiteral("Domaine:"), 16, 90);
-    star(70, 92);
+    star(m_sectorLabel, m_sectorList, 70, 92);
 
     // Experiences.
     m_experiencesLabel = addLabel(QStringLiteral("Mes expériences en adéquation avec le poste:"), 16, 118);
     m_experiencesLabel->resize(309, m_experiencesLabel->height());
     m_experience1List = makeList({}, 24, 136);
     m_experience1List->setWidensDropDown(true);
-    star(14, 140);
+    m_experiencesMark = star(nullptr, m_experience1List, 14, 140);
     m_experience2List = makeList({}, 16, 160);
     m_experience2List->setWidensDropDown(true);
 
@@ -133,8 +152,8 @@ void CandidaturePanel::build()
     m_separator->resize(m_separator->width(), 9);
     place(m_separator, 64, 200);
 
-    m_stepTwoTitle = addLabel(QStringLiteral("Etape 2  -  Renseignements sur l'entreprise"), 2, 222, true);
-    m_stepTwoTitle->setAlignment(Qt::AlignCenter);
+    m_stepTwoTitle = addLabel(QStringLiteral("Étape 2  -  Renseignements sur l'entreprise"), 2, 222, true);
+    m_stepTwoTitle->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
 
     // Company and its size.
     m_companyEdit = makeEdit(64, 248);
@@ -143,7 +162,7 @@ void CandidaturePanel::build()
     m_sizeList->setCurrentIndex(TailleSociete::Petite);
     m_companyLabel = addLabel(QStringLiteral("Nom:"), 16, 250);
     addLabel(QStringLiteral("Taille:"), 162, 250);
-    star(54, 252);
+    star(m_companyLabel, m_companyEdit, 54, 252);
 
     // Recipient.
     m_titleList = makeList(CandidatureLists::titresDestinataire(), 94, 272);
@@ -195,7 +214,7 @@ void CandidaturePanel::buildOfferPanel()
         return l;
     };
     const auto edit = [this](int left, int top, int width) {
-        auto *e = new QLineEdit(m_offerPanel);
+        auto *e = new ElidingLineEdit(m_offerPanel);
         e->setFont(inputFont());
         e->setGeometry(left, top, width, kInputHeight);
         return e;
@@ -219,6 +238,8 @@ void CandidaturePanel::buildOfferPanel()
     m_offerValidateButton->setFont(inputFont());
     m_offerValidateButton->setGeometry(0, 95, 75, 25);
 
+    m_offerPanel->installEventFilter(this);
+
     m_offerSlide = new SlidingPanel(m_offerPanel, m_offerButton, {8, 124, 132, 9}, true, this);
     connect(m_offerButton, &QPushButton::clicked, m_offerSlide, &SlidingPanel::toggle);
     connect(m_offerValidateButton, &QPushButton::clicked, m_offerSlide, &SlidingPanel::toggle);
@@ -237,7 +258,7 @@ void CandidaturePanel::buildContactPanel()
     m_contactNameLabel->setFont(inputFont());
     m_contactNameLabel->setGeometry(8, 14, 100, 16);
 
-    m_contactNameEdit = new QLineEdit(m_contactPanel);
+    m_contactNameEdit = new ElidingLineEdit(m_contactPanel);
     m_contactNameEdit->setFont(inputFont());
     m_contactNameEdit->setGeometry(110, 11, 306 - 213, kInputHeight);
 
@@ -373,6 +394,27 @@ void CandidaturePanel::layOutOfferPanel()
     m_offerPublishedOnEdit->resize(ow - 185, m_offerPublishedOnEdit->height());
     m_offerTitleEdit->resize(ow - 65, m_offerTitleEdit->height());
     m_offerTitle->resize(ow - 20, m_offerTitle->height());
+}
+
+bool CandidaturePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_offerPanel) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize: showMarksBesideTheOfferPanel(); break;
+        default: break;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void CandidaturePanel::showMarksBesideTheOfferPanel()
+{
+    const bool covered = m_offerPanel->isVisibleTo(this) && m_offerPanel->height() > 0
+                         && m_offerPanel->geometry().intersects(m_experiencesMark->geometry());
+    m_experiencesMark->setVisible(!covered);
 }
 
 void CandidaturePanel::layOutContactPanel()

@@ -89,13 +89,24 @@ public:
     SlidingPanel *offerSlide() const { return m_offerSlide; }
     SlidingPanel *contactSlide() const { return m_contactSlide; }
 
+    // The asterisks of the required inputs, with the caption each follows
+    // (none for the experiences, whose asterisk stands left of the list) and
+    // the input it marks.
+    struct RequiredMark
+    {
+        QLabel *mark;
+        QLabel *caption;
+        QWidget *input;
+    };
+    QList<RequiredMark> requiredMarks() const { return m_requiredMarks; }
+
     // Every label and control placed by layOut, by its top at a 360-pixel
     // panel (for the layout's checks).
     QList<QPair<QWidget *, int>> scaledControls() const { return m_scaledControls; }
 
 signals:
     // An input changed in a way that makes the step-3 prompt read
-    // "Etape 3  -  Générer ma lettre" again.
+    // "Étape 3  -  Générer ma lettre" again.
     void stepThreePromptReset();
 
 private:
@@ -111,7 +122,14 @@ private:
     void layOutOfferPanel();
     void layOutContactPanel();
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Hides the experiences' asterisk while the offer panel lies over it: it
+    // stands left of the panel's edge and would show as a stray mark.
+    void showMarksBesideTheOfferPanel();
+
     QList<QPair<QWidget *, int>> m_scaledControls;
+    QList<RequiredMark> m_requiredMarks;
+    QLabel *m_experiencesMark = nullptr;
 
     QLabel *m_stepOneTitle = nullptr;
     QLabel *m_stepTwoTitle = nullptr;

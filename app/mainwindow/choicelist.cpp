@@ -41,6 +41,30 @@ void ChoiceList::showPopup()
     m_lastDropDownWidth = popup->width();
 }
 
+QRect ChoiceList::textArea(const QStyleOptionComboBox &option) const
+{
+    QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // A short text that the style's padding would cut ("Mme." in the
+    // 48-pixel title list) takes the room up to the frame, and the blank
+    // quarter of the arrow's area before the arrow itself, before it is cut.
+    if (fontMetrics().horizontalAdvance(option.currentText) > field.width()) {
+        const QRect arrow =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+        const int frame = style()->pixelMetric(QStyle::PM_ComboBoxFrameWidth, &option, this);
+        field.setLeft(option.rect.left() + frame);
+        field.setRight(arrow.left() + arrow.width() / 4);
+    }
+    return field;
+}
+
+QString ChoiceList::shownText() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, textArea(option).width());
+}
+
 void ChoiceList::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -48,22 +72,9 @@ void ChoiceList::paintEvent(QPaintEvent *)
 
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const QString text = option.currentText;
+    const QRect area = textArea(option);
+    const QString shown = shownText();
     option.currentText.clear();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-
-    QRect field =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    // A short text that the style's padding would cut ("Mme.") takes the
-    // room up to the frame and the arrow before it is cut.
-    if (fontMetrics().horizontalAdvance(text) > field.width()) {
-        const QRect arrow =
-            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
-        const int frame = style()->pixelMetric(QStyle::PM_ComboBoxFrameWidth, &option, this);
-        field.setLeft(option.rect.left() + frame);
-        field.setRight(arrow.left() - 1);
-    }
-    const QString shown = fontMetrics().elidedText(text, Qt::ElideRight, field.width());
-    painter.drawItemText(field, Qt::AlignCenter, palette(), isEnabled(), shown,
-                         QPalette::Text);
+    painter.drawItemText(area, Qt::AlignCenter, palette(), isEnabled(), shown, QPalette::Text);
 }

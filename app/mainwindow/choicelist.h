@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+class QStyleOptionComboBox;
+
 // A pick-only drop-down list whose closed box shows the chosen text centred.
 // A list that widens its drop-down (AdjustDropDownWidth) opens it as wide as
 // its longest item needs with the style's margins, frames and scroll bar, up
@@ -25,10 +27,16 @@ public:
 
     void showPopup() override;
 
+    // The chosen text as the closed box shows it, cut at its end when it
+    // does not fit.
+    QString shownText() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QRect textArea(const QStyleOptionComboBox &option) const;
+
     bool m_widensDropDown = false;
     int m_lastDropDownWidth = 0;
 };

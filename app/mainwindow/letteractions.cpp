@@ -3,6 +3,7 @@
 #include "app/editor/lettereditor.h"
 #include "app/editor/undohints.h"
 #include "app/mainwindow/themeicon.h"
+#include "app/widgets/styles.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -35,8 +36,8 @@ LetterActions::LetterActions(LetterEditor *editor, QWidget *window)
                           QStringLiteral("Enregistrer la lettre au format OpenDocument (ODT)"),
                           {"x-office-document", "document-save-as"});
     m_saveOdt->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    m_wordProcessor = addAction(m_fileGroup, QStringLiteral("&Editer dans le traitement de texte"),
-                                QStringLiteral("Editer la lettre dans mon logiciel de traitement de texte"),
+    m_wordProcessor = addAction(m_fileGroup, QStringLiteral("&Éditer dans le traitement de texte"),
+                                QStringLiteral("Éditer la lettre dans mon logiciel de traitement de texte"),
                                 {"document-edit", "accessories-text-editor"});
     m_pdf = addAction(m_fileGroup, QStringLiteral("Sauvegarder au format &PDF"),
                       QStringLiteral("Sauvegarder la lettre au format PDF"),
@@ -71,12 +72,12 @@ LetterActions::LetterActions(LetterEditor *editor, QWidget *window)
     for (QAction *panel : {m_fontPanel, m_ruler, m_palette})
         panel->setCheckable(true);
 
-    m_about = addAction(m_helpGroup, QStringLiteral("A &propos de PlumoVita"),
-                        QStringLiteral("A propos de PlumoVita"), {"help-about"});
+    m_about = addAction(m_helpGroup, QStringLiteral("À &propos de PlumoVita"),
+                        QStringLiteral("À propos de PlumoVita"), {"help-about"});
 
-    // The palette is the font panel's own button; until it is wired, its
-    // command is shown disabled.
-    m_palette->setEnabled(false);
+    // The palette lives in the font panel: it can be opened while the font
+    // panel is open.
+    connect(m_fontPanel, &QAction::toggled, this, &LetterActions::update);
 
     connectEditor();
     update();
@@ -85,7 +86,7 @@ LetterActions::LetterActions(LetterEditor *editor, QWidget *window)
 QAction *LetterActions::addAction(QActionGroup *group, const QString &text, const QString &hint,
                                   std::initializer_list<const char *> icons)
 {
-    auto *action = new QAction(themeIcon(icons), text, this);
+    auto *action = new QAction(withFadedDisabledState(themeIcon(icons)), text, this);
     action->setToolTip(hint);
     action->setStatusTip(hint);
     group->addAction(action);
@@ -167,6 +168,8 @@ void LetterActions::update()
     m_cut->setEnabled(writable && m_hasSelection);
     m_copy->setEnabled(!m_blocked && m_hasSelection);
     m_paste->setEnabled(writable && m_editor->canPaste());
+
+    m_palette->setEnabled(!m_blocked && m_fontPanel->isChecked());
 
     for (QAction *output : {m_save, m_saveOdt, m_wordProcessor, m_pdf, m_print, m_mail})
         output->setEnabled(!m_blocked && m_commandedOutputs.contains(output));

@@ -47,8 +47,8 @@
 
 const QString MainWindow::kCaption =
     QStringLiteral("PlumoVita - une lettre de motivation personnalisée en quelques clics");
-const QString MainWindow::kGeneratePrompt = QStringLiteral("Etape 3  -  Générer ma lettre");
-const QString MainWindow::kRegeneratePrompt = QStringLiteral("Regénérer une lettre différente");
+const QString MainWindow::kGeneratePrompt = QStringLiteral("Étape 3  -  Générer ma lettre");
+const QString MainWindow::kRegeneratePrompt = QStringLiteral("Régénérer une lettre différente");
 const QString MainWindow::kExampleProfile = QStringLiteral("Profil Exemple");
 const QString MainWindow::kReplaceQuestion =
     QStringLiteral("La lettre a été modifiée. Voulez-vous la remplacer ?");
@@ -191,7 +191,9 @@ void MainWindow::buildStepThreePanel()
 
     m_stepThreeLabel = new QLabel(kGeneratePrompt, m_stepThreePanel);
     m_stepThreeLabel->setFont(tahoma(10, true));
-    m_stepThreeLabel->setAlignment(Qt::AlignCenter);
+    // Text at the bottom of its 16 pixels: the baseline where Tahoma puts
+    // it, and room above for the accent of "É".
+    m_stepThreeLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     QPalette palette = m_stepThreeLabel->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     m_stepThreeLabel->setPalette(palette);
@@ -262,6 +264,14 @@ void MainWindow::buildLetterPanel()
     connect(m_actions->ruler(), &QAction::triggered, this, [this](bool open) {
         toggleLetterPanel(m_rulerSlide, m_fontPanelSlide, open);
     });
+    // The palette command is the font panel's colour button: it can be
+    // pressed only while the font panel is open and no letter is being
+    // written, and it shows whether the palette is open.
+    QToolButton *colour = m_fontPanel->colourButton();
+    colour->setEnabled(m_actions->palette()->isEnabled());
+    connect(m_actions->palette(), &QAction::enabledChanged, colour, &QWidget::setEnabled);
+    connect(m_actions->palette(), &QAction::triggered, colour, &QToolButton::click);
+    connect(colour, &QToolButton::toggled, m_actions->palette(), &QAction::setChecked);
 
     // Moving the mouse over the letter gives it the keyboard, except while
     // a missing input is being pointed out.

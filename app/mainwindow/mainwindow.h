@@ -39,8 +39,8 @@ public:
     static constexpr int kLetterWidth = kLargeurTexteLettre; // letter width at 100 %
 
     static const QString kCaption;
-    static const QString kGeneratePrompt;   // "Etape 3  -  Générer ma lettre"
-    static const QString kRegeneratePrompt; // "Regénérer une lettre différente"
+    static const QString kGeneratePrompt;   // "Étape 3  -  Générer ma lettre"
+    static const QString kRegeneratePrompt; // "Régénérer une lettre différente"
     static const QString kExampleProfile;   // "Profil Exemple"
 
     MainWindow(LetterModel &model, ProfileStore &store, Dialogs &dialogs,

@@ -3,6 +3,7 @@
 #include "app/application/dialogs.h"
 #include "app/widgets/freetextedit.h"
 #include "app/widgets/labelflasher.h"
+#include "app/widgets/lengthlimit.h"
 #include "core/profiles/profilechecks.h"
 #include "core/profiles/profilestore.h"
 
@@ -40,13 +41,8 @@ constexpr int kFirstPersonalRow = 52;
 constexpr int kWideFieldLeft = 184;
 constexpr int kWideFieldWidth = 176;
 constexpr int kExamplesButtonSize = 24;
-constexpr int kMemoDocumentMargin = 2;
-
-// A free-text field is two lines high.
-int memoHeight(const QWidget *window)
-{
-    return 2 * QFontMetrics(window->font()).lineSpacing() + 2 * kMemoDocumentMargin + 2 * 2;
-}
+// A free-text field shows two whole lines.
+constexpr int kMemoLines = 2;
 
 QFont tahoma13()
 {
@@ -71,6 +67,7 @@ QLineEdit *makeLineEdit(QWidget *parent, const QRect &place, const char *name)
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setMaxLength(ProfileEditor::kMaxTextLength);
+    signalLengthLimit(edit);
     edit->setGeometry(place);
     return edit;
 }
@@ -90,8 +87,7 @@ FreeTextEdit *makeMemo(QWidget *parent, const QRect &place, const char *name)
     auto *memo = new FreeTextEdit(parent);
     memo->setObjectName(QLatin1String(name));
     memo->setMaxLength(ProfileEditor::kMaxTextLength);
-    memo->document()->setDocumentMargin(kMemoDocumentMargin);
-    memo->setGeometry(place);
+    memo->setGeometry(place.x(), place.y(), place.width(), memo->heightForLines(kMemoLines));
     return memo;
 }
 
@@ -136,7 +132,7 @@ ProfileEditor::ProfileEditor(ProfileStore &store, Dialogs &dialogs, QWidget *par
     setObjectName(QStringLiteral("profileEditor"));
     // Closing this window only hides it: the program ends with the main window.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Edition d'un profil"));
+    setWindowTitle(QStringLiteral("Édition d'un profil"));
     setFixedSize(kWidth, kHeight);
     setFont(tahoma13());
     QPalette background = palette();
@@ -253,7 +249,7 @@ void ProfileEditor::buildPersonalPanel()
                                           kExamplesButtonSize, kExamplesButtonSize),
                                     "profilActuelExamplesButton");
     m_profilActuel =
-        makeMemo(panel, QRect(kLabelLeft, 338, width - 2 * kLabelLeft, memoHeight(this)),
+        makeMemo(panel, QRect(kLabelLeft, 338, width - 2 * kLabelLeft, 0),
                  "profilActuelEdit");
     m_labels.insert(m_profilActuel, m_profilActuelLabel);
 }
@@ -286,7 +282,6 @@ void ProfileEditor::buildExperiencePanel()
          {{&ProfileEditor::m_actMissions1, "actMissions1Edit"},
           {&ProfileEditor::m_actMissions2, "actMissions2Edit"}}},
     };
-    const int height = memoHeight(this);
     int top = 30;
     for (const Group &group : groups) {
         QLabel *label = makeLabel(QString::fromUtf8(group.caption), panel,
@@ -300,10 +295,10 @@ void ProfileEditor::buildExperiencePanel()
         top += 20;
         for (const auto &[member, name] : group.memos) {
             FreeTextEdit *memo =
-                makeMemo(panel, QRect(kLabelLeft, top, width - 2 * kLabelLeft, height), name);
+                makeMemo(panel, QRect(kLabelLeft, top, width - 2 * kLabelLeft, 0), name);
             this->*member = memo;
             m_labels.insert(memo, label);
-            top += height + 2;
+            top += memo->height() + 2;
         }
         top += 6;
     }

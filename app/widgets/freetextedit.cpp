@@ -1,5 +1,8 @@
 #include "app/widgets/freetextedit.h"
 
+#include "app/widgets/lengthlimit.h"
+
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -12,8 +15,24 @@ FreeTextEdit::FreeTextEdit(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    // The blank around the text lies outside the scrolled area, so that the
+    // area holds whole lines only: no line shows cut at the bottom, at the
+    // top of the text or scrolled down.
+    document()->setDocumentMargin(0);
+    setViewportMargins(kBlank, kBlank, 0, kBlank);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
     connect(document(), &QTextDocument::contentsChange, this,
-            [this](int position, int, int added) { capLength(position, added); });
+            [this](int position, int, int added) {
+                if (capLength(position, added))
+                    emit limitReached();
+            });
+    connect(this, &FreeTextEdit::limitReached, this, [this] { showLengthLimit(this, m_maxLength); });
+}
+
+int FreeTextEdit::heightForLines(int lines) const
+{
+    return lines * QFontMetrics(font()).lineSpacing() + 2 * kBlank + 2 * frameWidth();
 }
 
 void FreeTextEdit::setMaxLength(int length)
@@ -36,14 +55,14 @@ void FreeTextEdit::keyPressEvent(QKeyEvent *event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
-void FreeTextEdit::capLength(int position, int added)
+bool FreeTextEdit::capLength(int position, int added)
 {
     if (m_capping)
-        return;
+        return false;
     // characterCount() counts the closing paragraph separator as well.
     const int overflow = document()->characterCount() - 1 - m_maxLength;
     if (overflow <= 0)
-        return;
+        return false;
     // What was just added goes first, from its end; anything beyond that is
     // cut from the end of the text.
     m_capping = true;
@@ -60,4 +79,5 @@ void FreeTextEdit::capLength(int position, int added)
         cursor.removeSelectedText();
     }
     m_capping = false;
+    return true;
 }
