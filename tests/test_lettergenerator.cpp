@@ -6,6 +6,8 @@
 #include "core/letter/selection.h"
 #include "core/letter/templatelibrary.h"
 #include "core/letter/workfolderlock.h"
+#include "core/output/letterfonts.h"
+#include "core/output/letterpage.h"
 #include "core/profiles/profile.h"
 #include "testsupport.h"
 
@@ -14,6 +16,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -315,6 +318,26 @@ TEST_F(LetterTest, CompanyNameCapitalisedInTheFieldUpperCaseInTheHeader)
     ASSERT_TRUE(generate().succeeded());
     EXPECT_EQ(profile.prenom, QStringLiteral("Jean"));
     EXPECT_EQ(profile.ville, QStringLiteral("Lyon"));
+}
+
+// The letter's lines lie as far apart as lines of Tahoma do (1.207 times the
+// font's size), whatever font stands in for Tahoma on this machine: the
+// stand-in's own spacing packed them a sixth tighter.
+TEST(LetterLines, AreSpacedAsTahomaSpacesThem)
+{
+    enregistrerPolicesLettre();
+    QTextDocument document;
+    document.setUseDesignMetrics(true);
+    document.setTextWidth(kLargeurTexteLettre);
+    LetterSurface surface(&document);
+    surface.setDefaultFont(QStringLiteral("Tahoma"), 8);
+    surface.appendParagraph(QStringLiteral("une phrase de la lettre ").repeated(20));
+    document.size(); // lays the document out
+    const QTextLayout *layout = document.firstBlock().layout();
+    ASSERT_GE(layout->lineCount(), 3);
+    const double pixels = 8 * 96 / 72.0;
+    EXPECT_NEAR(layout->lineAt(1).y() - layout->lineAt(0).y(), pixels * 2472 / 2048, 0.5);
+    EXPECT_NEAR(layout->lineAt(2).y() - layout->lineAt(1).y(), pixels * 2472 / 2048, 0.5);
 }
 
 TEST(LetterSubject, FromTypeReferenceOrTitle)

@@ -1,5 +1,6 @@
 #include "core/document/lettersurface.h"
 
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -46,6 +47,24 @@ QFont makeFont(const QString &family, int pointSize)
     QFont font(family);
     font.setPointSize(pointSize);
     return font;
+}
+
+// Tahoma's single line spacing, as the word processors the letter is read
+// in lay it out: its ascent and descent, 2049 + 423 units of an em of 2048,
+// make lines 1.207 times the font's size. The stand-in Debian installs
+// declares lines of 1.0 times its size, which packs the letter's lines a
+// sixth tighter than Tahoma's; its paragraphs make up the difference. With
+// Tahoma itself, or another font, the lines keep their own spacing.
+constexpr double kTahomaLineSpacing = 2472.0 / 2048.0;
+
+int lineHeightPercent(const QString &family)
+{
+    if (family.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) != 0)
+        return 100;
+    QFont font(family);
+    font.setPixelSize(100);
+    const double natural = QFontMetricsF(font).height() / 100.0;
+    return std::max(100, int(std::lround(100 * kTahomaLineSpacing / natural)));
 }
 
 } // namespace
@@ -102,6 +121,7 @@ void LetterSurface::appendParagraph(const QString &text)
     block.setTextIndent(toPixels(-m_paragraph.leftOffset));
     block.setRightMargin(toPixels(m_paragraph.rightIndent));
     block.setAlignment(qtAlignment(m_paragraph.alignment));
+    block.setLineHeight(lineHeightPercent(m_fontFamily), QTextBlockFormat::ProportionalHeight);
 
     QTextCharFormat chars;
     chars.setFontFamilies({m_fontFamily});
