@@ -8,11 +8,13 @@
 #include "app/mainwindow/slidingpanel.h"
 #include "app/mainwindow/lettertoolbar.h"
 #include "app/widgets/elidinglineedit.h"
+#include "app/widgets/styles.h"
 #include "mainwindowfixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGraphicsView>
 #include <QScreen>
 #include <QScrollBar>
@@ -114,6 +116,21 @@ TEST_F(LayoutTest, ShowsTheLetterAtTheZoomThatFillsItsArea)
     }
 }
 
+// Before any letter, and at every size, the letter's white page reaches the
+// bottom of the letter area: no grey band under a one-line page.
+TEST_F(LayoutTest, TheLettersPageFillsTheLetterArea)
+{
+    uitestsupport::tick(startup->startupTimer());
+    for (const QSize size : {QSize(800, 569), QSize(912, 680), QSize(1300, 800)}) {
+        SCOPED_TRACE(size.width());
+        resizeTo(size);
+        QCoreApplication::processEvents();
+        LetterEditor *editor = window->letterEditor();
+        const int shown = editor->textEdit()->height() * editor->zoom() / 100;
+        EXPECT_GE(shown, editor->view()->viewport()->height() - 1);
+    }
+}
+
 TEST_F(LayoutTest, KeepsTheInputsTopsInProportionAndTheirRightEdges)
 {
     for (const QSize size : {QSize(912, 592), QSize(800, 569), QSize(1920, 1000)}) {
@@ -178,6 +195,14 @@ TEST_F(LayoutTest, NarrowFieldsShowTheirTextAsFarAsTheyCan)
     EXPECT_TRUE(shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
     company->setText(QStringLiteral("Orange"));
     EXPECT_EQ(company->shownText(), QStringLiteral("Orange"));
+}
+
+// An open list gives each row the height of a line of Tahoma and a blank
+// pixel above and below, so that accents do not touch the row above.
+TEST_F(LayoutTest, OpenListsLeaveRoomBetweenTheirRows)
+{
+    ChoiceList *types = window->candidaturePanel()->typeList();
+    EXPECT_GE(types->view()->sizeHintForRow(0), tahomaLineHeight(types->font()) + 2);
 }
 
 // Each asterisk stands clear of its caption and of the input it marks, and

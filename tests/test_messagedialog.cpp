@@ -149,8 +149,8 @@ TEST(MessageDialog, ButtonsAreNeitherDefaultNorInTheWrongTabOrder)
         EXPECT_EQ(button->height(), 33);
         EXPECT_EQ(button->font().pixelSize(), 13);
     }
-    EXPECT_EQ(dialog.yesButton()->text(), QStringLiteral("Yes"));
-    EXPECT_EQ(dialog.noButton()->text(), QStringLiteral("No"));
+    EXPECT_EQ(dialog.yesButton()->text(), QStringLiteral("Oui"));
+    EXPECT_EQ(dialog.noButton()->text(), QStringLiteral("Non"));
     EXPECT_EQ(dialog.okButton()->text(), QStringLiteral("OK"));
     EXPECT_EQ(dialog.yesButton()->nextInFocusChain(), dialog.noButton());
     EXPECT_EQ(dialog.noButton()->nextInFocusChain(), dialog.okButton());

@@ -122,8 +122,9 @@ MessageDialog::MessageDialog(QWidget *parent)
         connect(button, &QPushButton::clicked, this, [this, code] { done(code); });
         return button;
     };
-    m_yes = makeButton(QStringLiteral("Yes"), "yesButton", kYesWidth, Yes);
-    m_no = makeButton(QStringLiteral("No"), "noButton", kNoWidth, No);
+    // The questions are French, and so are their answers.
+    m_yes = makeButton(QStringLiteral("Oui"), "yesButton", kYesWidth, Yes);
+    m_no = makeButton(QStringLiteral("Non"), "noButton", kNoWidth, No);
     m_ok = makeButton(QStringLiteral("OK"), "okButton", kOkWidth, Ok);
     setTabOrder(m_yes, m_no);
     setTabOrder(m_no, m_ok);

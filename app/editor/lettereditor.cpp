@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -207,6 +208,10 @@ LetterEditor::LetterEditor(QWidget *parent)
     m_view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                            | QPainter::SmoothPixmapTransform);
     m_view->setBackgroundBrush(QColor(250, 250, 250));
+    // The view's area takes its size after the editor's (its layout runs
+    // later): the page is fitted again then, so that it reaches the bottom
+    // of the area from the start.
+    m_view->viewport()->installEventFilter(this);
     setFocusProxy(m_view);
     m_scene->setFocusItem(m_proxy);
 
@@ -311,6 +316,13 @@ void LetterEditor::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     fitTextEdit();
+}
+
+bool LetterEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+        fitTextEdit();
+    return QWidget::eventFilter(watched, event);
 }
 
 void LetterEditor::fitTextEdit()

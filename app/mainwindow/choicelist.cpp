@@ -1,16 +1,42 @@
 #include "app/mainwindow/choicelist.h"
 
+#include "app/widgets/styles.h"
+
 #include <QAbstractItemView>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace {
+
+// The rows of an open list are as tall as a line of Tahoma and a blank
+// pixel above and below: sized to the stand-in font's shorter lines, the
+// accents of a row touched the row above.
+class RowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), tahomaLineHeight(option.font) + 2));
+        return size;
+    }
+};
+
+} // namespace
 
 ChoiceList::ChoiceList(QWidget *parent)
     : QComboBox(parent)
 {
     setEditable(false);
     setMaxVisibleItems(kVisibleRows);
+    setItemDelegate(new RowDelegate(this));
     // An item wider than the screen loses its end, never its middle.
     view()->setTextElideMode(Qt::ElideRight);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
