@@ -1,9 +1,16 @@
 #include "core/document/lettersurface.h"
 
-#include <QFontMetricsF>
+#include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -57,14 +64,45 @@ QFont makeFont(const QString &family, int pointSize)
 // Tahoma itself, or another font, the lines keep their own spacing.
 constexpr double kTahomaLineSpacing = 2472.0 / 2048.0;
 
-int lineHeightPercent(const QString &family)
+// How far apart a document with design metrics, as the letter's is, lays
+// the lines of one paragraph in this font.
+double naturalLinePitch(const QString &family, int pointSize)
+{
+    QTextDocument probe;
+    probe.setUseDesignMetrics(true);
+    probe.setDefaultFont(makeFont(family, pointSize));
+    probe.setPlainText(QStringLiteral("Ag Ag"));
+    probe.setTextWidth(1); // a word a line
+    probe.documentLayout()->documentSize();
+    const QTextLayout *layout = probe.firstBlock().layout();
+    if (!layout || layout->lineCount() < 2)
+        return 0;
+    return layout->lineAt(1).y() - layout->lineAt(0).y();
+}
+
+int lineHeightPercent(const QString &family, int pointSize)
 {
     if (family.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) != 0)
         return 100;
-    QFont font(family);
-    font.setPixelSize(100);
-    const double natural = QFontMetricsF(font).height() / 100.0;
-    return std::max(100, int(std::lround(100 * kTahomaLineSpacing / natural)));
+    // Worked out once per size and per font that stands in for Tahoma (it
+    // changes when the stand-in is installed later): a letter appends a few
+    // dozen paragraphs.
+    static QMutex mutex;
+    static QHash<QString, int> percents;
+    const QString key =
+        QFontInfo(makeFont(family, pointSize)).family() + u'/' + QString::number(pointSize);
+    const QMutexLocker lock(&mutex);
+    if (const auto found = percents.constFind(key); found != percents.constEnd())
+        return *found;
+    // The font's own lines at the letter's size, against Tahoma's at the
+    // pixel size the same points make on this screen.
+    const double natural = naturalLinePitch(family, pointSize);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    const double tahoma = pointSize * dpi / 72.0 * kTahomaLineSpacing;
+    const int percent = natural > 0 ? std::max(100, int(std::lround(100 * tahoma / natural))) : 100;
+    percents.insert(key, percent);
+    return percent;
 }
 
 } // namespace
@@ -121,7 +159,8 @@ void LetterSurface::appendParagraph(const QString &text)
     block.setTextIndent(toPixels(-m_paragraph.leftOffset));
     block.setRightMargin(toPixels(m_paragraph.rightIndent));
     block.setAlignment(qtAlignment(m_paragraph.alignment));
-    block.setLineHeight(lineHeightPercent(m_fontFamily), QTextBlockFormat::ProportionalHeight);
+    block.setLineHeight(lineHeightPercent(m_fontFamily, m_fontSize),
+                       QTextBlockFormat::ProportionalHeight);
 
     QTextCharFormat chars;
     chars.setFontFamilies({m_fontFamily});
