@@ -1,13 +1,16 @@
 // Cost of the main window as a user meets it: from its creation to the
 // window shown on the desktop (the start-up timer included), one press of
-// the generate button to the letter in the letter area, and the PDF button
-// from the click to the file written, beside the core's PDF writer alone on
-// the same letter (the command should cost at most 1.3 times the writer).
+// the generate button to the letter drawn in the letter area, one key typed
+// in a generated letter, spell checking on, to the letter drawn again (the
+// goal: within a frame, 16 ms), and the PDF button from the click to the
+// file written, beside the core's PDF writer alone on the same letter (the
+// command should cost at most 1.3 times the writer).
 //
 //   build/benchmarks/bench_mainwindow
 
 #include "app/application/dialogs.h"
 #include "app/application/lettermodel.h"
+#include "app/application/plumoapplication.h"
 #include "app/application/startupcontroller.h"
 #include "app/editor/lettereditor.h"
 #include "app/mainwindow/candidaturepanel.h"
@@ -23,9 +26,13 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QGraphicsView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -135,9 +142,13 @@ void BM_GeneratePress(benchmark::State &state)
     panel->sectorList()->setCurrentIndex(52);
     panel->experience1List()->setCurrentIndex(0);
     panel->companyEdit()->setText(QStringLiteral("Orange"));
+    QWidget *letterArea = window.letterEditor()->view()->viewport();
     for (auto _ : state) {
         window.letterEditor()->document()->clear();
         window.generateButton()->click();
+        // The change reports, then the letter drawn on screen.
+        QCoreApplication::processEvents();
+        letterArea->repaint();
         if (window.letterEditor()->document()->isEmpty() || dialogs.count > 0)
             state.SkipWithError("no letter was written");
     }
@@ -200,6 +211,47 @@ void BM_PdfWriterAlone(benchmark::State &state)
 }
 BENCHMARK(BM_PdfWriterAlone)->Unit(benchmark::kMillisecond);
 
+void BM_KeystrokeInAGeneratedLetter(benchmark::State &state)
+{
+    SilentDialogs dialogs;
+    WindowWithLetter shown(dialogs);
+    MainWindow &window = shown.startup.mainWindow();
+    LetterEditor *editor = window.letterEditor();
+    if (!editor->spelling())
+        state.SkipWithError("no spell checking: the French dictionary is missing");
+
+    // The caret in the middle of the letter's longest paragraph.
+    QTextEdit *letter = editor->textEdit();
+    QTextBlock longest = letter->document()->firstBlock();
+    for (QTextBlock b = longest; b.isValid(); b = b.next())
+        if (b.length() > longest.length())
+            longest = b;
+    QTextCursor caret(longest);
+    caret.setPosition(longest.position() + longest.length() / 2);
+    letter->setTextCursor(caret);
+    editor->focusLetter();
+    QWidget *letterArea = editor->view()->viewport();
+    QCoreApplication::processEvents();
+    letterArea->repaint();
+
+    // A letter typed, then taken back, so that the letter stays the same.
+    bool typing = true;
+    for (auto _ : state) {
+        const int key = typing ? Qt::Key_E : Qt::Key_Backspace;
+        const QString text = typing ? QStringLiteral("e") : QString();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(letter, &press);
+        QCoreApplication::sendEvent(letter, &release);
+        QCoreApplication::processEvents();
+        letterArea->repaint();
+        typing = !typing;
+    }
+    if (letter->document()->isEmpty() || dialogs.count > 0)
+        state.SkipWithError("the letter was lost");
+}
+BENCHMARK(BM_KeystrokeInAGeneratedLetter)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -212,7 +264,9 @@ int main(int argc, char **argv)
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // The program's own application: its style and its fonts.
+    PlumoApplication app(argc, argv);
+    preparerApplication(app);
     store().sauvegarderProfile(profilExemple());
 
     benchmark::Initialize(&argc, argv);
