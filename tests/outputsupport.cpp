@@ -47,11 +47,11 @@ Sortie lancer(const QString &programme, const QStringList &arguments, const QStr
 
 namespace {
 
-void selectionner(LetterSurface &surface, const QTextDocument &document, const QString &mot)
+LetterSurface::Range etendue(const QTextDocument &document, const QString &mot)
 {
     const int debut = int(document.toPlainText().indexOf(mot));
-    ASSERT_GE(debut, 0) << mot.toStdString();
-    surface.select(debut, debut + int(mot.size()));
+    EXPECT_GE(debut, 0) << mot.toStdString();
+    return {debut, debut + int(mot.size())};
 }
 
 } // namespace
@@ -76,22 +76,14 @@ std::unique_ptr<QTextDocument> lettreEssai()
     surface.setParagraphAttributes({0, 0, 11, Alignment::Left});
     surface.appendParagraph(QString::fromUtf8("Łódź ﬁn"));
 
-    selectionner(surface, *document, QStringLiteral("Objet"));
-    surface.setSelectionStyle({.underline = true});
-    selectionner(surface, *document, QStringLiteral("Gras"));
-    surface.setSelectionStyle({.bold = true});
-    selectionner(surface, *document, QStringLiteral("italique"));
-    surface.setSelectionStyle({.italic = true});
-    selectionner(surface, *document, QString::fromUtf8("souligné"));
-    surface.setSelectionStyle({.underline = true});
-    selectionner(surface, *document, QStringLiteral("rouge"));
-    surface.setSelectionColor(QColor(255, 0, 0));
-    selectionner(surface, *document, QStringLiteral("grand"));
-    surface.setSelectionFont(QStringLiteral("Tahoma"), 12);
-    selectionner(surface, *document, QString::fromUtf8("barré"));
-    surface.setSelectionStyle({.strikeOut = true});
-    selectionner(surface, *document, QStringLiteral("courrier"));
-    surface.setSelectionFont(QStringLiteral("Courier New"), 8);
+    surface.setStyle(etendue(*document, QStringLiteral("Objet")), {.underline = true});
+    surface.setStyle(etendue(*document, QStringLiteral("Gras")), {.bold = true});
+    surface.setStyle(etendue(*document, QStringLiteral("italique")), {.italic = true});
+    surface.setStyle(etendue(*document, QString::fromUtf8("souligné")), {.underline = true});
+    surface.setColor(etendue(*document, QStringLiteral("rouge")), QColor(255, 0, 0));
+    surface.setFont(etendue(*document, QStringLiteral("grand")), QStringLiteral("Tahoma"), 12);
+    surface.setStyle(etendue(*document, QString::fromUtf8("barré")), {.strikeOut = true});
+    surface.setFont(etendue(*document, QStringLiteral("courrier")), QStringLiteral("Courier New"), 8);
     return document;
 }
 

@@ -135,10 +135,8 @@ TEST_F(EditorTest, FontPanelFollowsTheSelection)
     FontPanel panel(&editor);
     write({{kBody, QStringLiteral("Madame, XXXXXXXX gras")}});
     LetterSurface surface(editor.document());
-    surface.select(8, 16);
-    surface.setSelectionColor(QColor(255, 0, 0));
-    surface.select(17, 21);
-    surface.setSelectionStyle({true, false, true, false});
+    surface.setColor({8, 16}, QColor(255, 0, 0));
+    surface.setStyle({17, 21}, {true, false, true, false});
 
     editor.select(9, 12);
     EXPECT_TRUE(panel.colourButtons().at(9)->isChecked()); // red, the last of the palette
@@ -174,8 +172,7 @@ TEST_F(EditorTest, BoldOnASelectionKeepsTheOtherStylesItReports)
     FontPanel panel(&editor);
     write({{kFlat, QStringLiteral("abcdef")}});
     LetterSurface surface(editor.document());
-    surface.select(0, 3);
-    surface.setSelectionStyle({false, true, false, false});
+    surface.setStyle({0, 3}, {false, true, false, false});
     editor.select(0, 6); // italic at its first character
     panel.boldButton()->click();
     for (int at : {1, 5}) {

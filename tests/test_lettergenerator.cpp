@@ -3,6 +3,7 @@
 #include "core/letter/candidature.h"
 #include "core/letter/generationprogress.h"
 #include "core/letter/lettergenerator.h"
+#include "core/letter/letterlayout.h"
 #include "core/letter/selection.h"
 #include "core/letter/templatelibrary.h"
 #include "core/letter/workfolderlock.h"
@@ -206,6 +207,23 @@ TEST_F(LetterTest, PostalLetterFollowsTheLayout)
     EXPECT_TRUE(QFileInfo(work).isDir());
     EXPECT_EQ(QDir::currentPath() + u'/', work);
     EXPECT_FALSE(generator.isRunning());
+}
+
+TEST_F(LetterTest, OnlyTheWordObjetOfTheSubjectLineIsUnderlined)
+{
+    // The sender's address reads like a subject line: the layout underlines
+    // the line it appended, not the first text that looks like it.
+    profile.adresse = ligneObjet(QStringLiteral("3 place Bellecour"));
+    ASSERT_TRUE(generate().succeeded());
+    QStringList underlined;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().fontUnderline())
+                underlined << QStringLiteral("%1:%2").arg(block.blockNumber()).arg(it.fragment().text());
+        }
+    }
+    EXPECT_EQ(underlined, QStringList{QStringLiteral("12:Objet")});
+    EXPECT_TRUE(document.findBlockByNumber(12).text().startsWith(ligneObjet(QString())));
 }
 
 TEST_F(LetterTest, EmailLetterHasNoHeaderAndSignsWithTheSenderLines)

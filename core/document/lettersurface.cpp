@@ -1,5 +1,7 @@
 #include "core/document/lettersurface.h"
 
+#include "core/document/textattributes.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -17,43 +19,22 @@
 
 namespace {
 
-double toPixels(int points)
-{
-    return points * LetterSurface::kPixelsPerPoint;
-}
-
-int toPoints(double pixels)
-{
-    return int(std::lround(pixels / LetterSurface::kPixelsPerPoint));
-}
-
-Qt::Alignment qtAlignment(LetterSurface::Alignment a)
-{
-    switch (a) {
-    case LetterSurface::Alignment::Right: return Qt::AlignRight;
-    case LetterSurface::Alignment::Center: return Qt::AlignHCenter;
-    case LetterSurface::Alignment::Justify: return Qt::AlignJustify;
-    case LetterSurface::Alignment::Left: break;
-    }
-    return Qt::AlignLeft;
-}
-
-LetterSurface::Alignment fromQt(Qt::Alignment a)
-{
-    if (a & Qt::AlignRight)
-        return LetterSurface::Alignment::Right;
-    if (a & Qt::AlignHCenter)
-        return LetterSurface::Alignment::Center;
-    if (a & Qt::AlignJustify)
-        return LetterSurface::Alignment::Justify;
-    return LetterSurface::Alignment::Left;
-}
-
 QFont makeFont(const QString &family, int pointSize)
 {
     QFont font(family);
     font.setPointSize(pointSize);
     return font;
+}
+
+// A cursor selecting the range, brought inside the document.
+QTextCursor cursorOver(QTextDocument *document, LetterSurface::Range range)
+{
+    const int last = document->characterCount() - 1;
+    const int start = std::clamp(range.start, 0, last);
+    QTextCursor cursor(document);
+    cursor.setPosition(start);
+    cursor.setPosition(std::clamp(range.end, start, last), QTextCursor::KeepAnchor);
+    return cursor;
 }
 
 // Tahoma's single line spacing, as the word processors the letter is read
@@ -117,7 +98,6 @@ void LetterSurface::clear()
 {
     m_document->clear();
     m_empty = true;
-    m_selectionStart = m_selectionEnd = 0;
 }
 
 QString LetterSurface::text() const
@@ -150,15 +130,9 @@ void LetterSurface::setParagraphAttributes(const ParagraphAttributes &attributes
     m_paragraph = attributes;
 }
 
-void LetterSurface::appendParagraph(const QString &text)
+int LetterSurface::appendParagraph(const QString &text)
 {
-    // In the document, the left margin is where the other lines start and
-    // the text indent is the first line's extra indent.
-    QTextBlockFormat block;
-    block.setLeftMargin(toPixels(m_paragraph.firstIndent + m_paragraph.leftOffset));
-    block.setTextIndent(toPixels(-m_paragraph.leftOffset));
-    block.setRightMargin(toPixels(m_paragraph.rightIndent));
-    block.setAlignment(qtAlignment(m_paragraph.alignment));
+    QTextBlockFormat block = blockFormatOf(m_paragraph);
     block.setLineHeight(lineHeightPercent(m_fontFamily, m_fontSize),
                        QTextBlockFormat::ProportionalHeight);
 
@@ -175,53 +149,34 @@ void LetterSurface::appendParagraph(const QString &text)
     } else {
         cursor.insertBlock(block, chars);
     }
+    const int start = cursor.position();
     cursor.insertText(text, chars);
+    return start;
 }
 
-void LetterSurface::selectAll()
+LetterSurface::Range LetterSurface::whole() const
 {
-    m_selectionStart = 0;
-    m_selectionEnd = m_document->characterCount() - 1;
+    return {0, m_document->characterCount() - 1};
 }
 
-void LetterSurface::select(int start, int end)
-{
-    const int last = m_document->characterCount() - 1;
-    m_selectionStart = std::clamp(start, 0, last);
-    m_selectionEnd = std::clamp(end, m_selectionStart, last);
-}
-
-static QTextCursor selectionCursor(QTextDocument *document, int start, int end)
-{
-    QTextCursor cursor(document);
-    cursor.setPosition(start);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    return cursor;
-}
-
-void LetterSurface::setSelectionFont(const QString &family, int pointSize)
+void LetterSurface::setFont(Range range, const QString &family, int pointSize)
 {
     QTextCharFormat format;
     format.setFontFamilies({family});
     format.setFontPointSize(pointSize);
-    selectionCursor(m_document, m_selectionStart, m_selectionEnd).mergeCharFormat(format);
+    cursorOver(m_document, range).mergeCharFormat(format);
 }
 
-void LetterSurface::setSelectionColor(const QColor &color)
+void LetterSurface::setColor(Range range, const QColor &color)
 {
     QTextCharFormat format;
     format.setForeground(color);
-    selectionCursor(m_document, m_selectionStart, m_selectionEnd).mergeCharFormat(format);
+    cursorOver(m_document, range).mergeCharFormat(format);
 }
 
-void LetterSurface::setSelectionStyle(const Style &style)
+void LetterSurface::setStyle(Range range, const Style &style)
 {
-    QTextCharFormat format;
-    format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(style.italic);
-    format.setFontUnderline(style.underline);
-    format.setFontStrikeOut(style.strikeOut);
-    selectionCursor(m_document, m_selectionStart, m_selectionEnd).mergeCharFormat(format);
+    cursorOver(m_document, range).mergeCharFormat(styleFormat(style));
 }
 
 int LetterSurface::find(const QString &sought, int start, int end,
@@ -258,11 +213,5 @@ QString LetterSurface::paragraphText(int paragraph) const
 
 LetterSurface::ParagraphAttributes LetterSurface::paragraphAttributesOf(int paragraph) const
 {
-    const QTextBlockFormat f = m_document->findBlockByNumber(paragraph).blockFormat();
-    ParagraphAttributes a;
-    a.leftOffset = -toPoints(f.textIndent());
-    a.firstIndent = toPoints(f.leftMargin()) - a.leftOffset;
-    a.rightIndent = toPoints(f.rightMargin());
-    a.alignment = fromQt(f.alignment());
-    return a;
+    return ::paragraphAttributesOf(m_document->findBlockByNumber(paragraph).blockFormat());
 }

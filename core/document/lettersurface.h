@@ -34,6 +34,13 @@ public:
 
     static constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
+    // A stretch of the document: the positions from start up to end.
+    struct Range
+    {
+        int start = 0;
+        int end = 0;
+    };
+
     explicit LetterSurface(QTextDocument *document);
 
     void clear();
@@ -49,15 +56,17 @@ public:
     ParagraphAttributes paragraphAttributes() const { return m_paragraph; }
 
     // Appends one paragraph, possibly empty, with the attributes in force.
-    void appendParagraph(const QString &text);
+    // Returns the position where its text starts.
+    int appendParagraph(const QString &text);
 
-    void selectAll();
-    void select(int start, int end);
+    // The whole text, as a range.
+    Range whole() const;
 
-    // Character attributes of the selection.
-    void setSelectionFont(const QString &family, int pointSize);
-    void setSelectionColor(const QColor &color);
-    void setSelectionStyle(const Style &style); // sets all four
+    // Character attributes of a range; positions outside the document are
+    // brought back inside it.
+    void setFont(Range range, const QString &family, int pointSize);
+    void setColor(Range range, const QColor &color);
+    void setStyle(Range range, const Style &style); // sets all four
 
     // The position of the first match in [start, end), or -1. Of the flags,
     // whole words and case sensitivity count; the search always goes forward.
@@ -75,6 +84,4 @@ private:
     QString m_fontFamily = QStringLiteral("Tahoma");
     int m_fontSize = 8;
     bool m_empty = true;
-    int m_selectionStart = 0;
-    int m_selectionEnd = 0;
 };

@@ -6,17 +6,28 @@
 #include <cmath>
 #include <functional>
 
-namespace {
-
-double toPixels(int points)
+double pointsToPixels(int points)
 {
     return points * LetterSurface::kPixelsPerPoint;
 }
 
-int toPoints(double pixels)
+int pixelsToPoints(double pixels)
 {
     return int(std::lround(pixels / LetterSurface::kPixelsPerPoint));
 }
+
+Qt::Alignment qtAlignment(LetterSurface::Alignment alignment)
+{
+    switch (alignment) {
+    case LetterSurface::Alignment::Right: return Qt::AlignRight;
+    case LetterSurface::Alignment::Center: return Qt::AlignHCenter;
+    case LetterSurface::Alignment::Justify: return Qt::AlignJustify;
+    case LetterSurface::Alignment::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+namespace {
 
 // Runs change on the block format of every paragraph the selection touches.
 void changeParagraphs(const QTextCursor &selection,
@@ -45,22 +56,20 @@ void changeParagraphs(const QTextCursor &selection,
 // the text indent is the first line's distance from them.
 void setIndents(QTextBlockFormat &format, int firstIndent, int leftOffset)
 {
-    format.setLeftMargin(toPixels(firstIndent + leftOffset));
-    format.setTextIndent(toPixels(-leftOffset));
-}
-
-Qt::Alignment qtAlignment(LetterSurface::Alignment alignment)
-{
-    switch (alignment) {
-    case LetterSurface::Alignment::Right: return Qt::AlignRight;
-    case LetterSurface::Alignment::Center: return Qt::AlignHCenter;
-    case LetterSurface::Alignment::Justify: return Qt::AlignJustify;
-    case LetterSurface::Alignment::Left: break;
-    }
-    return Qt::AlignLeft;
+    format.setLeftMargin(pointsToPixels(firstIndent + leftOffset));
+    format.setTextIndent(pointsToPixels(-leftOffset));
 }
 
 } // namespace
+
+QTextBlockFormat blockFormatOf(const LetterSurface::ParagraphAttributes &attributes)
+{
+    QTextBlockFormat format;
+    setIndents(format, attributes.firstIndent, attributes.leftOffset);
+    format.setRightMargin(pointsToPixels(attributes.rightIndent));
+    format.setAlignment(qtAlignment(attributes.alignment));
+    return format;
+}
 
 CharacterAttributes characterAttributesOf(const QTextCharFormat &format)
 {
@@ -105,9 +114,9 @@ QTextCharFormat styleFormat(const LetterSurface::Style &style)
 LetterSurface::ParagraphAttributes paragraphAttributesOf(const QTextBlockFormat &format)
 {
     LetterSurface::ParagraphAttributes attributes;
-    attributes.leftOffset = -toPoints(format.textIndent());
-    attributes.firstIndent = toPoints(format.leftMargin()) - attributes.leftOffset;
-    attributes.rightIndent = toPoints(format.rightMargin());
+    attributes.leftOffset = -pixelsToPoints(format.textIndent());
+    attributes.firstIndent = pixelsToPoints(format.leftMargin()) - attributes.leftOffset;
+    attributes.rightIndent = pixelsToPoints(format.rightMargin());
     const Qt::Alignment alignment = format.alignment();
     if (alignment & Qt::AlignRight)
         attributes.alignment = LetterSurface::Alignment::Right;
@@ -142,7 +151,7 @@ void setLeftOffset(const QTextCursor &cursor, int points)
 void setRightIndent(const QTextCursor &cursor, int points)
 {
     changeParagraphs(cursor, [points](QTextBlockFormat &format) {
-        format.setRightMargin(toPixels(points));
+        format.setRightMargin(pointsToPixels(points));
     });
 }
 

@@ -20,6 +20,16 @@ struct CharacterAttributes
     std::optional<QColor> color;
 };
 
+// Sizes and indents in points, as the letter states them, and the pixels at
+// 96 dots per inch that the document stores them in.
+double pointsToPixels(int points);
+int pixelsToPoints(double pixels);
+
+Qt::Alignment qtAlignment(LetterSurface::Alignment alignment);
+
+// The block format that lays a paragraph out with these attributes.
+QTextBlockFormat blockFormatOf(const LetterSurface::ParagraphAttributes &attributes);
+
 CharacterAttributes characterAttributesOf(const QTextCharFormat &format);
 
 // The character attributes of what a cursor selects: those of its first

@@ -84,8 +84,7 @@ void LetterLayout::begin()
 {
     m_surface.clear();
     m_surface.setDefaultFont(kPolice, kTaille);
-    m_surface.selectAll();
-    m_surface.setSelectionFont(kPolice, kTaille);
+    m_surface.setFont(m_surface.whole(), kPolice, kTaille);
     m_attributes = {0, 0, kRetraitDroit, Align::Justify};
     m_surface.setParagraphAttributes(m_attributes);
 }
@@ -109,16 +108,9 @@ void LetterLayout::writeHeader(const Candidature &c, const Profile &p, const QDa
     m_surface.appendParagraph(QString());
     m_attributes.firstIndent = 0;
     m_surface.setParagraphAttributes(m_attributes);
-    // Only the word "Objet" is underlined.
-    const QString ligne = ligneObjet(objet);
-    m_surface.appendParagraph(ligne);
-    const QString all = m_surface.text();
-    const int at = m_surface.find(ligne.left(kMotObjet.size() + 3), 0, int(all.size()),
-                                  QTextDocument::FindCaseSensitively);
-    if (at >= 0) {
-        m_surface.select(at, at + int(kMotObjet.size()));
-        m_surface.setSelectionStyle({false, false, true, false});
-    }
+    // Only the word "Objet" that starts the line just appended is underlined.
+    const int at = m_surface.appendParagraph(ligneObjet(objet));
+    m_surface.setStyle({at, at + int(kMotObjet.size())}, {.underline = true});
     m_surface.appendParagraph(QString());
 }
 
@@ -168,11 +160,9 @@ void LetterLayout::finish()
     for (int at = m_surface.find(kMarqueur, 0, end, QTextDocument::FindWholeWords); at >= 0;
          at = m_surface.find(kMarqueur, at + int(kMarqueur.size()), end,
                              QTextDocument::FindWholeWords)) {
-        m_surface.select(at, at + int(kMarqueur.size()));
-        m_surface.setSelectionColor(QColor(255, 0, 0));
+        m_surface.setColor({at, at + int(kMarqueur.size())}, QColor(255, 0, 0));
     }
 
-    m_surface.selectAll();
-    m_surface.setSelectionFont(kPolice, kTaille);
+    m_surface.setFont(m_surface.whole(), kPolice, kTaille);
     m_surface.setDefaultFont(kPolice, kTaille);
 }
