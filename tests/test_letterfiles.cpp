@@ -21,11 +21,19 @@ TEST(LetterFiles, NamesTheLetterAfterTheSurname)
         {"", "pdf", "Lettre_de_motivation_.pdf"},
         {"élodie", "pdf", "Lettre_de_motivation_élodie.pdf"},
         {"Martin..", "rtf", "Lettre_de_motivation_Martin..rtf"},
+        {"../../.bashrc", "rtf", "Lettre_de_motivation_.._.._.bashrc.rtf"},
+        {"Dupont/Durand", "pdf", "Lettre_de_motivation_Dupont_Durand.pdf"},
+        {"a\\b:c*d?e\"f<g>h|i\tj", "rtf", "Lettre_de_motivation_A_b_c_d_e_f_g_h_i_j.rtf"},
     };
     for (const Cas &c : cas) {
         EXPECT_EQ(nomFichierLettre(QString::fromUtf8(c.nom), QString::fromLatin1(c.extension)),
                   QString::fromUtf8(c.attendu));
     }
+    // A surname too long for a file name is cut, never a character in two.
+    const QString longue = nomFichierLettre(QString(200, QChar(u'é')), QStringLiteral("pdf"));
+    EXPECT_LE(longue.toUtf8().size(), 255);
+    EXPECT_GE(longue.toUtf8().size(), 254);
+    EXPECT_TRUE(longue.endsWith(QStringLiteral("éé.pdf")));
 }
 
 TEST(LetterFiles, WritesWholeFilesAndReplacesOldOnesWhole)

@@ -20,8 +20,24 @@ namespace {
 
 QString nomFichierLettre(const QString &nom, const QString &extension)
 {
-    return QStringLiteral("Lettre_de_motivation_")
-        + changerCasse(nom, CaseMode::UpperFirst, FinalStop::Drop) + u'.' + extension;
+    const QString debut = QStringLiteral("Lettre_de_motivation_");
+    const QString fin = u'.' + extension;
+    QString surname = changerCasse(nom, CaseMode::UpperFirst, FinalStop::Drop);
+    // The surname is typed freely: a "/" would make a folder of it, and a
+    // control character or one of \ : * ? " < > | gives a file that a USB
+    // key or another system cannot hold.
+    static const QString refuses = QStringLiteral("/\\:*?\"<>|");
+    for (QChar &c : surname) {
+        if (c.category() == QChar::Other_Control || refuses.contains(c))
+            c = u'_';
+    }
+    // A file name holds at most 255 bytes; a surrogate pair is never split.
+    while (!surname.isEmpty() && (debut + surname + fin).toUtf8().size() > 255) {
+        surname.chop(1);
+        if (!surname.isEmpty() && surname.back().isHighSurrogate())
+            surname.chop(1);
+    }
+    return debut + surname + fin;
 }
 
 QString cheminFichierTraitementDeTexte(const QString &nom)

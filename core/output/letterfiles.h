@@ -6,7 +6,10 @@
 // Where the letter's files go and how they are written.
 
 // "Lettre_de_motivation_" + the surname with its first letter in upper case
-// and one final full stop removed + "." + extension ("rtf", "pdf").
+// and one final full stop removed + "." + extension ("rtf", "pdf"). In the
+// surname, "/", "\", ":", "*", "?", '"', "<", ">", "|" and control
+// characters become "_", and the name is cut to the 255 bytes a file name
+// can hold.
 QString nomFichierLettre(const QString &nom, const QString &extension);
 
 // The RTF file handed to the word processor: the letter's file name in the
