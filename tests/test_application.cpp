@@ -1,5 +1,6 @@
 #include "app/application/applicationpaths.h"
 #include "app/application/plumoapplication.h"
+#include "core/output/letterfonts.h"
 #include "uitestsupport.h"
 
 #include "core/text/plumoerror.h"
@@ -115,12 +116,14 @@ TEST(Application, RegistersTheTahomaAndWingdingsStandIns)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     // A folder without the fonts registers nothing.
-    EXPECT_EQ(enregistrerPolices({folder.path()}), 0);
+    EXPECT_EQ(enregistrerPolicesLettre({folder.path()}), 0);
     if (!QFileInfo::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
         GTEST_SKIP() << "fonts-wine is not installed";
+    // Registered once at start-up, for the window and the letter's files alike.
+    EXPECT_EQ(enregistrerPolicesLettre(), 2);
     EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Tahoma")));
     EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Wingdings")));
-    // Bold Tahoma is the regular face emboldened: still Tahoma, and bold.
+    // Bold Tahoma: still Tahoma, and drawn heavier than the regular face.
     QFont bold(QStringLiteral("Tahoma"));
     bold.setPixelSize(13);
     bold.setBold(true);

@@ -374,7 +374,7 @@ TEST(LetterFonts, TheLetterIsDrawnInTahomaWhenFontsWineIsInstalled)
 {
     if (!QFileInfo::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
         GTEST_SKIP() << "fonts-wine is not installed";
-    EXPECT_EQ(enregistrerPolicesLettre(), 3);
+    EXPECT_EQ(enregistrerPolicesLettre(), 2);
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Tahoma"), 8)).family(), QStringLiteral("Tahoma"));
-    EXPECT_EQ(enregistrerPolicesLettre(), 3) << "a second call adds nothing";
+    EXPECT_EQ(enregistrerPolicesLettre(), 2) << "a second call adds nothing";
 }

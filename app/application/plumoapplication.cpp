@@ -2,11 +2,9 @@
 
 #include "app/application/dialogs.h"
 #include "app/dialogs/errorbox.h"
+#include "core/output/letterfonts.h"
 #include "core/text/plumoerror.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -65,17 +63,6 @@ protected:
     }
 };
 
-QStringList fontFolders()
-{
-    QStringList folders = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
-                                                    QStringLiteral("wine/fonts"),
-                                                    QStandardPaths::LocateDirectory);
-    const QString debianFolder = QStringLiteral("/usr/share/wine/fonts");
-    if (!folders.contains(debianFolder) && !folders.contains(debianFolder + u'/'))
-        folders << debianFolder;
-    return folders;
-}
-
 } // namespace
 
 PlumoApplication::PlumoApplication(int &argc, char **argv)
@@ -103,30 +90,6 @@ void PlumoApplication::showError(const QString &text)
         ErrorBox::show(activeWindow(), text);
 }
 
-QStringList policesCompatibles()
-{
-    // Tahoma and Wingdings. The package's bold Tahoma (tahomabd.ttf) is left
-    // out: its outlines come out as a wide regular face, so bold text would
-    // not look bold; Qt emboldens the regular face instead.
-    return {QStringLiteral("tahoma.ttf"), QStringLiteral("wingding.ttf")};
-}
-
-int enregistrerPolices(const QStringList &folders)
-{
-    const QStringList searched = folders.isEmpty() ? fontFolders() : folders;
-    int registered = 0;
-    for (const QString &file : policesCompatibles()) {
-        for (const QString &folder : searched) {
-            const QString path = QDir(folder).filePath(file);
-            if (QFileInfo(path).isFile() && QFontDatabase::addApplicationFont(path) >= 0) {
-                ++registered;
-                break;
-            }
-        }
-    }
-    return registered;
-}
-
 bool installerTraductionFrancaise(QApplication &app)
 {
     auto *translator = new QTranslator(&app);
@@ -146,7 +109,7 @@ void preparerApplication(QApplication &app)
     installerTraductionFrancaise(app);
 
     QApplication::setStyle(new PlumoStyle);
-    enregistrerPolices();
+    enregistrerPolicesLettre();
 
     // Pictures of the toolbar and buttons come from the installed Breeze
     // theme; the program's own icon is compiled in.

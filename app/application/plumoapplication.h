@@ -33,14 +33,6 @@ private:
 // (shown after 1 ms, for 10 s, on a light blue background).
 void preparerApplication(QApplication &app);
 
-// The file names of the Tahoma and Wingdings stand-ins that Debian's
-// fonts-wine installs.
-QStringList policesCompatibles();
-
-// Registers the stand-ins found in the given folders (by default the "wine/
-// fonts" data folders of the system); returns how many were registered.
-int enregistrerPolices(const QStringList &folders = {});
-
 // Installs Qt's French translation (qtbase_fr) from Qt's translations
 // folder; false when it is not installed.
 bool installerTraductionFrancaise(QApplication &app);
