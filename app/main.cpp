@@ -4,7 +4,7 @@
 #include "app/application/applicationpaths.h"
 #include "app/application/dialogs.h"
 #include "app/application/plumoapplication.h"
-#include "app/application/startupcontroller.h"
+#include "app/startupcontroller.h"
 #include "core/profiles/profilestore.h"
 
 int main(int argc, char **argv)

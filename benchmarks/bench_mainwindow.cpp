@@ -11,7 +11,7 @@
 #include "app/application/dialogs.h"
 #include "app/application/lettermodel.h"
 #include "app/application/plumoapplication.h"
-#include "app/application/startupcontroller.h"
+#include "app/startupcontroller.h"
 #include "app/editor/lettereditor.h"
 #include "app/mainwindow/candidaturepanel.h"
 #include "app/mainwindow/choicelist.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/application/lettermodel.h"
-#include "app/application/startupcontroller.h"
+#include "app/startupcontroller.h"
 #include "app/mainwindow/mainwindow.h"
 #include "core/profiles/profile.h"
 #include "core/profiles/profilestore.h"

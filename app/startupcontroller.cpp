@@ -1,4 +1,4 @@
-#include "app/application/startupcontroller.h"
+#include "app/startupcontroller.h"
 
 #include "app/about/aboutwindow.h"
 #include "app/application/dialogs.h"
