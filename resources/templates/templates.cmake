@@ -1,4 +1,4 @@
-# Builds the template library into a Qt resource compiled into plumovita_core.
+# Builds the template library into a Qt resource compiled into plumovita_letter.
 set(_template_sources
     ${CMAKE_CURRENT_LIST_DIR}/paragraphe1.txt
     ${CMAKE_CURRENT_LIST_DIR}/paragraphe2.txt
