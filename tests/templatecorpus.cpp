@@ -21,7 +21,7 @@ const QList<QuotedTemplate> &quotedTemplates()
     {"1_110",
      u"Sur la recommandation de ___RECOMMANDATIONS___, j'ai le plaisir de postuler chez ___SOCIETE___, et plus particulièrement dans le service ___SERVICE___. Je suis actuellement ___FONCTIONACTUELLE___ et souhaiterais ___TYPEMISSIONVERB___ dans le domaine ___SECTEUR___ à vos côtés. "},
     {"2_1",
-     u"___EXP1___, et je me porte aujourd'hui candidat[|e] à la mission de ___INTITULEMISSION___ que vous proposez. ___EXP2___Conscient[|e] que la réussite d'un projet professionnel ne dépend pas seulement de l'expérience et des capacités acquises, j'ai eu à cœur de développer mon aisance à communiquer et mon efficacité dans le travail en équipe. Je pourrais mettre ces qualités à profit lors d'___TYPEMISSIONNOM2___ chez vous. "},
+     u"___EXP1___, et je me porte aujourd'hui candidat[|e] aux fonctions de ___INTITULEMISSION___ que vous proposez. ___EXP2___Conscient[|e] que la réussite d'un projet professionnel ne dépend pas seulement de l'expérience et des capacités acquises, j'ai eu à cœur de développer mon aisance à communiquer et mon efficacité dans le travail en équipe. Je pourrais mettre ces qualités à profit lors d'___TYPEMISSIONNOM2___ chez vous. "},
     {"2_73",
      u"___EXP1___, et je souhaite aujourd'hui prendre en charge avec soin les tâches que vous voudrez bien me confier. ___EXP2___Conscient[|e] que la réussite d'un projet professionnel ne dépend pas seulement de l'expérience et des capacités acquises, j'ai eu à cœur de développer mon aisance à communiquer et mon efficacité dans le travail en équipe. Je pourrais mettre ces qualités à profit lors d'___TYPEMISSIONNOM2___ chez vous. "},
     {"4_1",
