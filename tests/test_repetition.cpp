@@ -419,3 +419,43 @@ TEST(ParagraphDraw, TheCurrentPositionIsNotGivenWhenTheFirstExperienceTellsIt)
     c.experience1 = 3; // another past work
     EXPECT_EQ(paragraphs.preferes(1, {QStringLiteral("1"), QStringLiteral("2")}, charger, c, profile).size(), 2);
 }
+
+TEST(ParagraphDraw, LeavesOutTheKindPhraseWhenAnEarlierParagraphNamesTheKind)
+{
+    const QString deux = QStringLiteral("Je mettrais ces acquis à profit lors d'___TYPEMISSIONNOM2___ chez vous.");
+    struct Case
+    {
+        int type;
+        const char16_t *premier;
+        const char16_t *attendu;
+    };
+    const Case cases[] = {
+        {TypeMission::MissionInterim, u"Je cherche ___TYPEMISSIONNOM___.",
+         u"Je mettrais ces acquis à profit chez vous."},
+        {TypeMission::Alternance, u"Votre offre ___TYPEMISSIONADV___ me plaît.",
+         u"Je mettrais ces acquis à profit chez vous."},
+        {TypeMission::Stage, u"Je souhaite ___TYPEMISSIONVERB___.",
+         u"Je mettrais ces acquis à profit chez vous."},
+        {TypeMission::TravailEte, u"Je cherche ___TYPEMISSIONNOM___.",
+         u"Je mettrais ces acquis à profit chez vous."},
+        // Only then: an opening that does not name the kind keeps the phrase.
+        {TypeMission::MissionInterim, u"Je vous écris.",
+         u"Je mettrais ces acquis à profit lors d'une mission d'intérim chez vous."},
+        {TypeMission::Alternance, u"Je vous écris.",
+         u"Je mettrais ces acquis à profit au cours d'un contrat en alternance chez vous."},
+        {TypeMission::Stage, u"Je vous écris.", u"Je mettrais ces acquis à profit lors d'un stage chez vous."},
+        {TypeMission::TravailEte, u"Je vous écris.",
+         u"Je mettrais ces acquis à profit le temps d'un été chez vous."},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << k.type << ", " << QString::fromUtf16(k.premier).toStdString());
+        Profile profile = testsupport::fullProfile();
+        profile.typeMission = k.type;
+        Candidature c;
+        c.remplirExperiences(profile);
+        c.experience1 = 0;
+        c.typeCandidature = TypeCandidature::SpontaneeCourrier;
+        ReprisesLog log;
+        EXPECT_EQ(tirerApres({s(k.premier)}, {{QStringLiteral("1"), deux}}, log, c, profile), s(k.attendu));
+    }
+}

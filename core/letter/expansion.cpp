@@ -451,7 +451,7 @@ QString phraseContact(const Candidature &c)
 }
 
 ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &c, const Profile &profile,
-                                   GenerationProgress *progress)
+                                   GenerationProgress *progress, bool posteDejaNomme)
 {
     if (progress)
         progress->progression();
@@ -507,10 +507,13 @@ ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &c, 
             r.poste(forme(&TypeMissionForms::nom));
         } else if (nom == u"___TYPEMISSIONNOM2___") {
             // A job is never "une mission": its sentence reads whole without
-            // the phrase "lors d'___TYPEMISSIONNOM2___".
+            // the phrase "lors d'___TYPEMISSIONNOM2___". Nor does the phrase
+            // name again a kind of position an earlier paragraph named
+            // ("… une mission d'intérim." then "… lors d'une mission
+            // d'intérim.").
             const auto intro = introTypeMission().match(r.texte());
             const QString mot = intro.captured(1);
-            if (type == TypeMission::Emploi && intro.hasMatch()) {
+            if ((type == TypeMission::Emploi || posteDejaNomme) && intro.hasMatch()) {
                 r.retirer(intro.capturedLength());
             } else if (type == TypeMission::TravailEte && intro.hasMatch()) {
                 // "lors d'un emploi d'été" is not French: "le temps d'un été".

@@ -123,10 +123,13 @@ struct ParagrapheRempli
 // "heureu[x|se]" stays as typed. The words just before a value adapt to it:
 // "de" elides ("d'Orange"), contracts with an organisation's article ("du
 // Crédit agricole"), "chez" becomes "à la" before "la mairie"; for a job the
-// phrase "lors d'___TYPEMISSIONNOM2___" and its like are left out. A blank
-// before ":", ";", "?" and "!" becomes a no-break space.
+// phrase "lors d'___TYPEMISSIONNOM2___" and its like are left out, and so
+// for every kind when `posteDejaNomme` says that an earlier paragraph of the
+// letter already names the kind of position sought. A blank before ":", ";",
+// "?" and "!" becomes a no-break space.
 ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &candidature,
-                                   const Profile &profile, GenerationProgress *progress = nullptr);
+                                   const Profile &profile, GenerationProgress *progress = nullptr,
+                                   bool posteDejaNomme = false);
 
 // The text of remplirParagraphe.
 QString remplirTemplate(const QString &modele, const Candidature &candidature, const Profile &profile,

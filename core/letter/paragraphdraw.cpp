@@ -6,6 +6,7 @@
 #include "core/letter/randomdraw.h"
 #include "core/letter/repetition.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -129,6 +130,11 @@ QString ParagraphDraw::tirer(int paragraphe, const QStringList &tous,
                              const Candidature &c, const Profile &p)
 {
     const QStringList candidats = preferes(paragraphe, tous, charger, c, p);
+    // A paragraph does not name again, in passing, the kind of position an
+    // earlier paragraph named.
+    const bool posteDejaNomme = std::any_of(m_retenus.cbegin(), m_retenus.cend(), [](const Retenu &retenu) {
+        return retenu.rempli.nommePoste;
+    });
     QStringList restants = candidats;
     QString meilleur;
     ParagrapheRempli meilleurRempli;
@@ -143,7 +149,7 @@ QString ParagraphDraw::tirer(int paragraphe, const QStringList &tous,
         // Only the first expansion moves the gauge: a generation makes the
         // same number of steps however many draws it takes.
         const ParagrapheRempli rempli =
-            remplirParagraphe(charger(choisi), c, p, essai == 0 ? m_progress : nullptr);
+            remplirParagraphe(charger(choisi), c, p, essai == 0 ? m_progress : nullptr, posteDejaNomme);
         const Reprises r = examiner(rempli);
         const Poids poids{r.marques, r.phrases, r.paires, r.idees, r.raisons.join(u' ').size()};
         if (essai == 0 || poids < moinsDeReprises) {

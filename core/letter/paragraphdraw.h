@@ -22,7 +22,9 @@ struct Profile;
 // is drawn again from the same candidates, until the letter is clean or
 // kEssais draws are made; the best draw is then kept: the fewest phrases
 // named a third time, then the fewest shared phrases, pairs and ideas, the
-// first drawn. With a fixed seed a letter stays repeatable.
+// first drawn. With a fixed seed a letter stays repeatable. Once a kept
+// paragraph names the kind of position sought, the phrase "lors
+// d'___TYPEMISSIONNOM2___" and its like are left out of the later ones.
 class ParagraphDraw
 {
 public:
