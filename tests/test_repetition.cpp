@@ -8,7 +8,7 @@
 #include "core/profiles/profile.h"
 #include "testsupport.h"
 
-#include <QHash>
+#include <QMap>
 
 #include <string_view>
 
@@ -187,7 +187,7 @@ struct Lettre
 };
 
 // Draws paragraph 1 (one template) then paragraph 2 among `seconds`.
-void tirerDeux(Lettre &lettre, const QString &premier, const QHash<QString, QString> &seconds,
+void tirerDeux(Lettre &lettre, const QString &premier, const QMap<QString, QString> &seconds,
                unsigned long long seed)
 {
     Profile profile = testsupport::fullProfile();
@@ -208,7 +208,7 @@ void tirerDeux(Lettre &lettre, const QString &premier, const QHash<QString, QStr
 TEST(ParagraphDraw, DrawsAgainAParagraphThatRepeatsAnEarlierOne)
 {
     const QString premier = QStringLiteral("Je souhaite travailler dans le domaine ___SECTEUR___ chez ___SOCIETE___.");
-    QHash<QString, QString> seconds;
+    QMap<QString, QString> seconds;
     for (int n = 1; n <= 6; ++n)
         seconds.insert(QString::number(n), QStringLiteral("Travailler dans le domaine ___SECTEUR___ me plaît (%1).").arg(n));
     seconds.insert(QStringLiteral("7"), QStringLiteral("Orange m'attire depuis longtemps, chez ___SOCIETE___."));
@@ -229,7 +229,7 @@ TEST(ParagraphDraw, DrawsAgainAParagraphThatRepeatsAnEarlierOne)
 TEST(ParagraphDraw, ASeedGivesOneLetter)
 {
     const QString premier = QStringLiteral("Je souhaite travailler dans le domaine ___SECTEUR___.");
-    QHash<QString, QString> seconds;
+    QMap<QString, QString> seconds;
     for (int n = 1; n <= 30; ++n)
         seconds.insert(QString::number(n), n % 3 ? QStringLiteral("Travailler dans le domaine ___SECTEUR___, %1.").arg(n)
                                                  : QStringLiteral("Autre chose, %1.").arg(n));
@@ -247,7 +247,7 @@ TEST(ParagraphDraw, ASeedGivesOneLetter)
 TEST(ParagraphDraw, KeepsTheDrawWithTheFewestRepeatsWhenNoneIsClean)
 {
     const QString premier = QStringLiteral("Je souhaite travailler dans le domaine ___SECTEUR___ et rejoindre vos équipes motivées.");
-    const QHash<QString, QString> seconds = {
+    const QMap<QString, QString> seconds = {
         {QStringLiteral("1"), QStringLiteral("Travailler dans le domaine ___SECTEUR___ et rejoindre vos équipes motivées.")},
         {QStringLiteral("2"), QStringLiteral("Travailler dans le domaine ___SECTEUR___ me plaît.")},
         {QStringLiteral("3"), QStringLiteral("Rejoindre vos équipes motivées, travailler dans le domaine ___SECTEUR___ : voilà.")},
@@ -277,8 +277,8 @@ TEST(ParagraphDraw, NamesTheSectorInTwoParagraphsAtMost)
     };
     paragraphs.tirer(1, {QStringLiteral("1")}, un(QStringLiteral("Le marketing : le domaine ___SECTEUR___.")), c, profile);
     paragraphs.tirer(2, {QStringLiteral("1")}, un(QStringLiteral("Une passion pour le secteur ___SECTEUR___.")), c, profile);
-    const QHash<QString, QString> quatre = {
-        {QStringLiteral("1"), QStringLiteral("Les acteurs du domaine ___SECTEUR___.")},
+    const QMap<QString, QString> quatre = {
+        {QStringLiteral("1"), QStringLiteral("Les métiers ___SECTEUR___.")},
         {QStringLiteral("2"), QStringLiteral("Disponible dès ___DATEDISPO___.")},
     };
     const QString texte = paragraphs.tirer(4, quatre.keys(), [&](const QString &n) { return quatre.value(n); }, c, profile);
@@ -293,7 +293,7 @@ namespace {
 
 // Draws one paragraph per text of `textes` (paragraphs 1, 2, 4, 5 in turn,
 // one candidate each) then the last among `derniers`; returns the last text.
-QString tirerApres(const QStringList &textes, const QHash<QString, QString> &derniers,
+QString tirerApres(const QStringList &textes, const QMap<QString, QString> &derniers,
                    ReprisesLog &log, Candidature &c, const Profile &profile)
 {
     RandomDraw draw(5);
@@ -338,7 +338,7 @@ TEST(ParagraphDraw, NamesTheServiceAndTheKindOfPositionInTwoParagraphsAtMost)
         c.experience1 = 0;
         c.service = QStringLiteral("comptabilité");
         ReprisesLog log;
-        const QHash<QString, QString> quatre = {{QStringLiteral("1"), s(k.nomme)},
+        const QMap<QString, QString> quatre = {{QStringLiteral("1"), s(k.nomme)},
                                                 {QStringLiteral("2"), QStringLiteral("Disponible.")}};
         const QString texte =
             tirerApres({s(k.premiers[0]), s(k.premiers[1])}, quatre, log, c, profile);
@@ -350,7 +350,7 @@ TEST(ParagraphDraw, NamesTheServiceAndTheKindOfPositionInTwoParagraphsAtMost)
 
 TEST(ParagraphDraw, TheOpeningNamesThePublicationWhenTheUserGaveIt)
 {
-    const QHash<QString, QString> ouvertures = {
+    const QMap<QString, QString> ouvertures = {
         {QStringLiteral("1"), QStringLiteral("Votre offre parue sur ___PUBLICATIONOFFRE___ m'intéresse.")},
         {QStringLiteral("2"), QStringLiteral("Votre offre (réf. ___REFOFFRE___) m'intéresse.")},
         {QStringLiteral("3"), QStringLiteral("Votre annonce référencée ___REFOFFRE___ m'intéresse.")},
@@ -404,7 +404,7 @@ TEST(ParagraphDraw, TheCurrentPositionIsNotGivenWhenTheFirstExperienceTellsIt)
     Profile profile = testsupport::fullProfile();
     profile.profilActuel = s(u"conseillère en insertion professionnelle, après huit ans d'enseignement");
     profile.precMissions1 = s(u"j'ai été professeure des écoles pendant huit ans");
-    const QHash<QString, QString> ouvertures = {
+    const QMap<QString, QString> ouvertures = {
         {QStringLiteral("1"), QStringLiteral("Je suis ___FONCTIONACTUELLE___ et je vous écris.")},
         {QStringLiteral("2"), QStringLiteral("Je vous écris.")},
     };
