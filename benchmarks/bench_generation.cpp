@@ -34,12 +34,12 @@ public:
             "dans le domaine ___SECTEUR___ au sein de ___SOCIETE___, dès ___DATEDISPO___. "
             "___EXP1___, ce qui me rend apte à mener à bien les missions que vous proposez. "
             "___EXP2___Je serais heureux de vous rencontrer. ");
-        for (const auto &p : TemplateLibrary::kParagraphes) {
-            const QString index = QStringLiteral("Paragraphe%1").arg(p.numero);
-            m_items.insert(index, TemplateLibrary::ressource(index));
-            for (int n = 1; n <= p.nombreDeTemplates; ++n) {
-                const QString name = QStringLiteral("%1_%2").arg(p.numero).arg(n);
-                QByteArray bytes = TemplateLibrary::ressource(name);
+        for (const auto &p : TemplateLibrary::kParagraphs) {
+            const QString index = QStringLiteral("Paragraphe%1").arg(p.number);
+            m_items.insert(index, TemplateLibrary::resource(index));
+            for (int n = 1; n <= p.templateCount; ++n) {
+                const QString name = QStringLiteral("%1_%2").arg(p.number).arg(n);
+                QByteArray bytes = TemplateLibrary::resource(name);
                 if (bytes.isEmpty())
                     bytes = filler.toLatin1() + '\n';
                 m_items.insert(name, bytes);
@@ -81,8 +81,8 @@ void BM_ExtractionAndRemoval(benchmark::State &state)
     QTemporaryDir dir;
     const QString folder = dir.path() + u'/';
     for (auto _ : state) {
-        extraireTemplates(folder, nullptr, library());
-        supprimerDossier(TemplateLibrary::dossierTextes(folder));
+        extractTemplates(folder, nullptr, library());
+        removeFolder(TemplateLibrary::textesFolder(folder));
     }
 }
 BENCHMARK(BM_ExtractionAndRemoval)->Unit(benchmark::kMillisecond);
@@ -105,17 +105,17 @@ void BM_Write520FilesAndRemove(benchmark::State &state)
     QTemporaryDir dir;
     const QString root = dir.path() + QStringLiteral("/Textes/");
     QList<QPair<QString, QByteArray>> files;
-    for (const auto &p : TemplateLibrary::kParagraphes) {
-        const QString sub = root + QStringLiteral("Paragraphe%1/").arg(p.numero);
-        files.append({root + QStringLiteral("Paragraphe%1.ini").arg(p.numero),
-                      library().item(QStringLiteral("Paragraphe%1").arg(p.numero))});
-        for (int n = 1; n <= p.nombreDeTemplates; ++n)
+    for (const auto &p : TemplateLibrary::kParagraphs) {
+        const QString sub = root + QStringLiteral("Paragraphe%1/").arg(p.number);
+        files.append({root + QStringLiteral("Paragraphe%1.ini").arg(p.number),
+                      library().item(QStringLiteral("Paragraphe%1").arg(p.number))});
+        for (int n = 1; n <= p.templateCount; ++n)
             files.append({sub + QStringLiteral("%1.txt").arg(n),
-                          library().item(QStringLiteral("%1_%2").arg(p.numero).arg(n))});
+                          library().item(QStringLiteral("%1_%2").arg(p.number).arg(n))});
     }
     for (auto _ : state) {
-        for (const auto &p : TemplateLibrary::kParagraphes)
-            QDir().mkpath(root + QStringLiteral("Paragraphe%1").arg(p.numero));
+        for (const auto &p : TemplateLibrary::kParagraphs)
+            QDir().mkpath(root + QStringLiteral("Paragraphe%1").arg(p.number));
         for (const auto &[path, bytes] : files) {
             QFile file(path);
             if (file.open(QIODevice::WriteOnly))

@@ -176,7 +176,7 @@ int extraire(const QString &folder)
     if (!QDir().mkpath(folder))
         throw PlumoError(QStringLiteral("Impossible de créer le dossier « %1 ».").arg(folder));
     const QString absolute = QDir(folder).absolutePath() + u'/';
-    extraireTemplates(absolute);
+    extractTemplates(absolute);
     print(stderr, QStringLiteral("Bibliothèque de modèles écrite dans « %1Textes ».\n").arg(absolute));
     return 0;
 }
@@ -239,7 +239,7 @@ int run(const QStringList &arguments)
     std::optional<FolderTemplates> modeles;
     if (options.modeles) {
         const QString dossier = QFileInfo(*options.modeles).absoluteFilePath() + u'/';
-        if (!QFileInfo(TemplateLibrary::dossierTextes(dossier)).isDir()) {
+        if (!QFileInfo(TemplateLibrary::textesFolder(dossier)).isDir()) {
             throw PlumoError(QStringLiteral("Le dossier « %1 » ne contient pas de bibliothèque "
                                             "« Textes ».").arg(*options.modeles));
         }

@@ -42,12 +42,12 @@ const QList<LibraryTemplate> &libraryTemplates()
 {
     static const QList<LibraryTemplate> all = [] {
         QList<LibraryTemplate> list;
-        for (const TemplateLibrary::Paragraph &p : TemplateLibrary::kParagraphes) {
-            for (int n = 1; n <= p.nombreDeTemplates; ++n) {
+        for (const TemplateLibrary::Paragraph &p : TemplateLibrary::kParagraphs) {
+            for (int n = 1; n <= p.templateCount; ++n) {
                 LibraryTemplate t;
-                t.paragraphe = p.numero;
+                t.paragraphe = p.number;
                 t.numero = n;
-                t.bytes = TemplateLibrary::ressource(t.name());
+                t.bytes = TemplateLibrary::resource(t.name());
                 const QString decoded = Windows1252::decode(t.bytes);
                 t.text = decoded.left(decoded.indexOf(u'\n'));
                 list << t;

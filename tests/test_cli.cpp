@@ -85,7 +85,7 @@ protected:
     {
         libraryFolder = library.path();
         const QString current = QDir::currentPath();
-        extraireTemplates(libraryFolder, nullptr, testsupport::StandInLibrary(body));
+        extractTemplates(libraryFolder, nullptr, testsupport::StandInLibrary(body));
         QDir::setCurrent(current);
     }
 
@@ -209,12 +209,12 @@ TEST_F(CliTest, ExtractWritesTheLibraryTreeAndKeepsIt)
     const QString target = config.path() + QStringLiteral("bibliotheque");
     const CliRun r = run({QStringLiteral("--extraire"), target});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    for (const auto &p : TemplateLibrary::kParagraphes) {
-        EXPECT_EQ(testsupport::readFile(TemplateLibrary::cheminIndex(target + u'/', p.numero)),
-                  TemplateLibrary::ressource(QStringLiteral("Paragraphe%1").arg(p.numero)));
+    for (const auto &p : TemplateLibrary::kParagraphs) {
+        EXPECT_EQ(testsupport::readFile(TemplateLibrary::indexPath(target + u'/', p.number)),
+                  TemplateLibrary::resource(QStringLiteral("Paragraphe%1").arg(p.number)));
     }
     EXPECT_EQ(testsupport::readFile(target + QStringLiteral("/Textes/Paragraphe1/37.txt")),
-              TemplateLibrary::ressource(QStringLiteral("1_37")));
+              TemplateLibrary::resource(QStringLiteral("1_37")));
 }
 
 // A file-size limit in the tool's process stands for a full disk or a quota:
@@ -357,12 +357,12 @@ TEST_F(CliTest, ExtractWithARelativePathWritesUnderTheCurrentFolder)
     const QString target = config.path() + QStringLiteral("ici/bibliotheque/");
     EXPECT_EQ(r.errLines(), QStringList{QStringLiteral("Bibliothèque de modèles écrite dans « %1Textes ».")
                                             .arg(target)});
-    for (const auto &p : TemplateLibrary::kParagraphes) {
-        EXPECT_EQ(testsupport::readFile(TemplateLibrary::cheminIndex(target, p.numero)),
-                  TemplateLibrary::ressource(QStringLiteral("Paragraphe%1").arg(p.numero)));
+    for (const auto &p : TemplateLibrary::kParagraphs) {
+        EXPECT_EQ(testsupport::readFile(TemplateLibrary::indexPath(target, p.number)),
+                  TemplateLibrary::resource(QStringLiteral("Paragraphe%1").arg(p.number)));
     }
-    EXPECT_EQ(testsupport::readFile(TemplateLibrary::cheminTemplate(target, 4, QStringLiteral("178"))),
-              TemplateLibrary::ressource(QStringLiteral("4_178")));
+    EXPECT_EQ(testsupport::readFile(TemplateLibrary::templatePath(target, 4, QStringLiteral("178"))),
+              TemplateLibrary::resource(QStringLiteral("4_178")));
 }
 
 TEST_F(CliTest, EightConcurrentRunsAllSucceed)

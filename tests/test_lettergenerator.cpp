@@ -453,9 +453,9 @@ TEST_F(LetterTest, ATreeLeftBehindIsNeverRead)
     // and an index cut short.
     const testsupport::StandInLibrary old(QStringLiteral("ANCIEN"));
     ASSERT_TRUE(QDir().mkpath(work));
-    extraireTemplates(work, nullptr, old);
-    testsupport::writeFile(TemplateLibrary::cheminIndex(work, 1),
-                           TemplateLibrary::ressource(QStringLiteral("Paragraphe1")).left(300));
+    extractTemplates(work, nullptr, old);
+    testsupport::writeFile(TemplateLibrary::indexPath(work, 1),
+                           TemplateLibrary::resource(QStringLiteral("Paragraphe1")).left(300));
     const GenerationResult result = generate();
     ASSERT_TRUE(result.succeeded()) << result.message.join(u' ').toStdString();
     EXPECT_FALSE(document.toPlainText().contains(QStringLiteral("ANCIEN")));
@@ -563,7 +563,7 @@ TEST_F(LetterTest, GivesUpAfterABoundedWaitAndTouchesNothing)
 {
     // Another generation holds the lock, its library written out.
     ASSERT_TRUE(QDir().mkpath(work));
-    extraireTemplates(work, nullptr, library);
+    extractTemplates(work, nullptr, library);
     useStandIn();
     QLockFile other(WorkFolderLock::cheminVerrou(work));
     ASSERT_TRUE(other.tryLock(0));
@@ -582,7 +582,7 @@ TEST_F(LetterTest, GivesUpAfterABoundedWaitAndTouchesNothing)
     EXPECT_FALSE(generator.isRunning());
     EXPECT_EQ(document.toPlainText(), QStringLiteral("lettre précédente"));
     // The other generation's library is left as it is.
-    EXPECT_TRUE(QFileInfo::exists(TemplateLibrary::cheminTemplate(work, 5, QStringLiteral("10"))));
+    EXPECT_TRUE(QFileInfo::exists(TemplateLibrary::templatePath(work, 5, QStringLiteral("10"))));
 }
 
 TEST_F(LetterTest, ALockLeftByAProgramThatEndedIsTakenOver)
@@ -708,12 +708,12 @@ TEST_F(LetterTest, LinkPlantedDuringAGenerationIsRefusedBeforeTheRemoval)
             ProgressLog::tirage(paragraphe, candidates, choisi);
             if (paragraphe != atParagraph)
                 return;
-            const QString folder = QDir::cleanPath(TemplateLibrary::dossierParagraphe(work, 1));
+            const QString folder = QDir::cleanPath(TemplateLibrary::paragraphFolder(work, 1));
             ASSERT_TRUE(QDir().rename(folder, outside + QStringLiteral("Paragraphe1")));
             ASSERT_TRUE(QFile::link(outside + QStringLiteral("Paragraphe1"), folder));
         }
     };
-    const QString link = QDir::cleanPath(TemplateLibrary::dossierParagraphe(work, 1));
+    const QString link = QDir::cleanPath(TemplateLibrary::paragraphFolder(work, 1));
 
     for (const bool failing : {false, true}) {
         SCOPED_TRACE(failing ? "failing generation" : "successful generation");

@@ -37,7 +37,7 @@ class SelectionTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        extraireTemplates(folder.path());
+        extractTemplates(folder.path());
         profile = testsupport::fullProfile();
         candidature.remplirExperiences(profile);
         candidature.typeCandidature = 0;
@@ -91,7 +91,7 @@ TEST_F(SelectionTest, IndexFilesHoldTheDesignedLists)
 {
     for (const auto &[paragraphe, index] : testsupport::indexDesign()) {
         SCOPED_TRACE(paragraphe);
-        const QByteArray bytes = TemplateLibrary::ressource(QStringLiteral("Paragraphe%1").arg(paragraphe));
+        const QByteArray bytes = TemplateLibrary::resource(QStringLiteral("Paragraphe%1").arg(paragraphe));
         const QList<QByteArray> lines = bytes.split('\n');
         ASSERT_EQ(lines.size(), 15); // 14 lines, each ended by CRLF
         for (int i = 0; i < 14; ++i)
@@ -116,7 +116,7 @@ TEST_F(SelectionTest, IndexFilesHoldTheDesignedLists)
         }
     }
     // One list is stored in its own odd order.
-    const QByteArray p4 = TemplateLibrary::ressource(QStringLiteral("Paragraphe4"));
+    const QByteArray p4 = TemplateLibrary::resource(QStringLiteral("Paragraphe4"));
     EXPECT_TRUE(p4.contains("RechercheStage=1,10,11,12,13,14,15,16,17,18,19,2,20,21,22,23,24,25,26,27,28,3,4,5,6,7,8,9,45,46,"));
 }
 
@@ -287,7 +287,7 @@ TEST_F(SelectionTest, EveryCombinationGivesTheDesignedCandidates)
 
 TEST_F(SelectionTest, KeywordIsCaseSensitive)
 {
-    const QString index = TemplateLibrary::cheminIndex(folder.path(), 5);
+    const QString index = TemplateLibrary::indexPath(folder.path(), 5);
     // "tous" in lower case is a list of one unknown field: Keep empties.
     QByteArray bytes = "[GENERAL]\r\nNombreDeTemplates=3\r\n[TEXTES]\r\n"
                        "CandidatureSpontanee=tous\r\nServiceConnu=tous\r\n";
@@ -302,8 +302,8 @@ TEST_F(SelectionTest, KeywordIsCaseSensitive)
 
 TEST_F(SelectionTest, AnIndexMissingOrCutShortIsAnError)
 {
-    const QString index = TemplateLibrary::cheminIndex(folder.path(), 4);
-    const QByteArray whole = TemplateLibrary::ressource(QStringLiteral("Paragraphe4"));
+    const QString index = TemplateLibrary::indexPath(folder.path(), 4);
+    const QByteArray whole = TemplateLibrary::resource(QStringLiteral("Paragraphe4"));
     const QString incomplete =
         QStringLiteral("L'index du paragraphe 4 (« %1 ») est incomplet : la bibliothèque de "
                        "modèles est abîmée.").arg(index);
@@ -383,7 +383,7 @@ TEST(TemplateLoad, FirstLineOnlyInWindows1252)
     int n = 0;
     for (const auto &c : cases) {
         const QString numero = QString::number(++n);
-        testsupport::writeFile(TemplateLibrary::cheminTemplate(folder.path(), 2, numero), c.bytes);
+        testsupport::writeFile(TemplateLibrary::templatePath(folder.path(), 2, numero), c.bytes);
         EXPECT_EQ(chargerTemplate(folder.path(), 2, numero), QString::fromUtf16(c.text));
     }
     EXPECT_THROW(chargerTemplate(folder.path(), 2, QStringLiteral("99")), PlumoError);

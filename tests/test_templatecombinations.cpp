@@ -18,7 +18,7 @@
 TEST(TemplateCombinations, EveryCandidateOfEveryRequestExpandsCompletely)
 {
     testsupport::TempFolder folder;
-    extraireTemplates(folder.path());
+    extractTemplates(folder.path());
 
     std::map<int, QHash<QString, QString>> texts; // paragraph -> number -> template
     for (const testsupport::LibraryTemplate &t : testsupport::libraryTemplates())
@@ -51,21 +51,21 @@ TEST(TemplateCombinations, EveryCandidateOfEveryRequestExpandsCompletely)
         request.experience2 = 0;
         request.tailleSociete = taille;
         profile.typeMission = mission;
-        for (const TemplateLibrary::Paragraph &p : TemplateLibrary::kParagraphes) {
+        for (const TemplateLibrary::Paragraph &p : TemplateLibrary::kParagraphs) {
             const QStringList candidats =
-                construireListeTemplatesPotentiels(p.numero, folder.path(), request, profile);
+                construireListeTemplatesPotentiels(p.number, folder.path(), request, profile);
             ASSERT_FALSE(candidats.isEmpty())
-                << "no template for paragraph " << p.numero << ", type " << type << ", service "
+                << "no template for paragraph " << p.number << ", type " << type << ", service "
                 << !service.isEmpty() << ", contact " << contact << ", experience " << experience1
                 << ", mission " << mission << ", size " << taille;
             for (const QString &numero : candidats) {
                 for (int titre : {0, 1}) {
                     profile.titre = titre;
                     Candidature copy = request;
-                    const QString out = remplirTemplate(texts[p.numero].value(numero), copy, profile);
+                    const QString out = remplirTemplate(texts[p.number].value(numero), copy, profile);
                     if (out.trimmed().isEmpty() || out.contains(QStringLiteral("___")) || out.contains(u'[')
                         || out.contains(u']'))
-                        faults.insert(QStringLiteral("%1_%2").arg(p.numero).arg(numero), out);
+                        faults.insert(QStringLiteral("%1_%2").arg(p.number).arg(numero), out);
                 }
             }
         }

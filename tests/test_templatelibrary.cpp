@@ -21,31 +21,31 @@ TEST(TemplateLibrary, QuotedTemplatesAreEmbeddedWordForWord)
         SCOPED_TRACE(q.name);
         const QString name = QString::fromLatin1(q.name);
         const QByteArray expected = Windows1252::encode(QString::fromUtf16(q.text)) + '\n';
-        EXPECT_EQ(TemplateLibrary::ressource(name), expected);
-        EXPECT_EQ(TemplateLibrary::ressource(name.toUpper()), expected); // names ignore case
+        EXPECT_EQ(TemplateLibrary::resource(name), expected);
+        EXPECT_EQ(TemplateLibrary::resource(name.toUpper()), expected); // names ignore case
     }
     // The typographic apostrophe is stored as the Windows-1252 byte 146.
-    EXPECT_TRUE(TemplateLibrary::ressource(QStringLiteral("1_1")).startsWith("L'offre"));
+    EXPECT_TRUE(TemplateLibrary::resource(QStringLiteral("1_1")).startsWith("L'offre"));
 }
 
 TEST(TemplateLibrary, ExtractionWritesTheTreeAndEnters)
 {
     TempFolder folder;
     testsupport::ProgressLog counter;
-    extraireTemplates(folder.path(), &counter);
+    extractTemplates(folder.path(), &counter);
 
-    EXPECT_EQ(counter.steps, TemplateLibrary::kEtapesExtraction);
+    EXPECT_EQ(counter.steps, TemplateLibrary::kExtractionSteps);
     EXPECT_EQ(QDir::currentPath() + u'/', folder.path());
-    for (const auto &p : TemplateLibrary::kParagraphes) {
-        SCOPED_TRACE(p.numero);
-        EXPECT_EQ(testsupport::readFile(TemplateLibrary::cheminIndex(folder.path(), p.numero)),
-                  TemplateLibrary::ressource(QStringLiteral("Paragraphe%1").arg(p.numero)));
-        EXPECT_TRUE(QFileInfo(TemplateLibrary::dossierParagraphe(folder.path(), p.numero)).isDir());
+    for (const auto &p : TemplateLibrary::kParagraphs) {
+        SCOPED_TRACE(p.number);
+        EXPECT_EQ(testsupport::readFile(TemplateLibrary::indexPath(folder.path(), p.number)),
+                  TemplateLibrary::resource(QStringLiteral("Paragraphe%1").arg(p.number)));
+        EXPECT_TRUE(QFileInfo(TemplateLibrary::paragraphFolder(folder.path(), p.number)).isDir());
     }
     for (const testsupport::QuotedTemplate &q : testsupport::quotedTemplates()) {
         const QStringList parts = QString::fromLatin1(q.name).split(u'_');
-        const QString file = TemplateLibrary::cheminTemplate(folder.path(), parts.at(0).toInt(), parts.at(1));
-        EXPECT_EQ(testsupport::readFile(file), TemplateLibrary::ressource(QString::fromLatin1(q.name)))
+        const QString file = TemplateLibrary::templatePath(folder.path(), parts.at(0).toInt(), parts.at(1));
+        EXPECT_EQ(testsupport::readFile(file), TemplateLibrary::resource(QString::fromLatin1(q.name)))
             << file.toStdString();
     }
     EXPECT_TRUE(QFileInfo::exists(folder.path() + QStringLiteral("Textes/Paragraphe4/110.txt")));
@@ -56,16 +56,16 @@ TEST(TemplateLibrary, AStaleTreeIsReplacedWhole)
 {
     // What a run killed during a generation, or an older version, left behind.
     TempFolder folder;
-    const QString stale = TemplateLibrary::cheminTemplate(folder.path(), 1, QStringLiteral("37"));
+    const QString stale = TemplateLibrary::templatePath(folder.path(), 1, QStringLiteral("37"));
     testsupport::writeFile(stale, "ancien texte\n");
-    const QString index = TemplateLibrary::cheminIndex(folder.path(), 1);
-    testsupport::writeFile(index, TemplateLibrary::ressource(QStringLiteral("Paragraphe1")).left(2048));
-    const QString extra = TemplateLibrary::cheminTemplate(folder.path(), 1, QStringLiteral("999"));
+    const QString index = TemplateLibrary::indexPath(folder.path(), 1);
+    testsupport::writeFile(index, TemplateLibrary::resource(QStringLiteral("Paragraphe1")).left(2048));
+    const QString extra = TemplateLibrary::templatePath(folder.path(), 1, QStringLiteral("999"));
     testsupport::writeFile(extra, "de trop\n");
 
-    extraireTemplates(folder.path());
-    EXPECT_EQ(testsupport::readFile(stale), TemplateLibrary::ressource(QStringLiteral("1_37")));
-    EXPECT_EQ(testsupport::readFile(index), TemplateLibrary::ressource(QStringLiteral("Paragraphe1")));
+    extractTemplates(folder.path());
+    EXPECT_EQ(testsupport::readFile(stale), TemplateLibrary::resource(QStringLiteral("1_37")));
+    EXPECT_EQ(testsupport::readFile(index), TemplateLibrary::resource(QStringLiteral("Paragraphe1")));
     EXPECT_FALSE(QFileInfo::exists(extra));
 }
 
@@ -75,7 +75,7 @@ TEST(TemplateLibrary, AnItemIsNeverWrittenOverAFile)
     const QString file = folder.path() + QStringLiteral("1.txt");
     testsupport::writeFile(file, "à garder\n");
     testsupport::ProgressLog counter;
-    EXPECT_THROW(extraireRessource(QStringLiteral("5_1"), file, &counter), PlumoError);
+    EXPECT_THROW(extractItem(QStringLiteral("5_1"), file, &counter), PlumoError);
     EXPECT_EQ(testsupport::readFile(file), QByteArray("à garder\n"));
     EXPECT_EQ(counter.steps, 0);
 }
@@ -86,7 +86,7 @@ TEST(TemplateLibrary, AMissingItemEndsTheExtraction)
     testsupport::StandInLibrary library;
     library.set(QStringLiteral("4_12"), QByteArray());
     try {
-        extraireTemplates(folder.path(), nullptr, library);
+        extractTemplates(folder.path(), nullptr, library);
         ADD_FAILURE() << "no error";
     } catch (const PlumoError &error) {
         EXPECT_EQ(error.message(),
@@ -99,7 +99,7 @@ TEST(TemplateLibrary, AFolderTreeIsALibrary)
     // The tree --extraire writes, read back as the library of a generation.
     TempFolder folder;
     testsupport::StandInLibrary library(QStringLiteral("modifié"));
-    extraireTemplates(folder.path(), nullptr, library);
+    extractTemplates(folder.path(), nullptr, library);
     const FolderTemplates tree(folder.path());
     for (const char *name : {"Paragraphe1", "paragraphe5", "1_1", "4_178", "5_10"})
         EXPECT_EQ(tree.item(QString::fromLatin1(name)), library.item(QString::fromLatin1(name))) << name;
@@ -111,7 +111,7 @@ TEST(TemplateLibrary, FolderThatCannotBeCreatedEndsTheExtraction)
 {
     TempFolder folder;
     testsupport::writeFile(folder.path() + QStringLiteral("Textes"), "un fichier, pas un dossier");
-    EXPECT_THROW(extraireTemplates(folder.path()), PlumoError);
+    EXPECT_THROW(extractTemplates(folder.path()), PlumoError);
 }
 
 TEST(TemplateLibrary, RemovalDeletesTheTreeButNothingOutsideIt)
@@ -119,15 +119,15 @@ TEST(TemplateLibrary, RemovalDeletesTheTreeButNothingOutsideIt)
     TempFolder folder;
     TempFolder outside;
     testsupport::writeFile(outside.path() + QStringLiteral("garde.txt"), "à garder");
-    extraireTemplates(folder.path());
-    const QString textes = TemplateLibrary::dossierTextes(folder.path());
+    extractTemplates(folder.path());
+    const QString textes = TemplateLibrary::textesFolder(folder.path());
     ASSERT_TRUE(QFile::link(outside.path(), textes + QStringLiteral("lien")));
 
-    EXPECT_TRUE(supprimerDossier(textes));
+    EXPECT_TRUE(removeFolder(textes));
     EXPECT_FALSE(QFileInfo::exists(textes));
     EXPECT_TRUE(QFileInfo(folder.path()).isDir());
     EXPECT_TRUE(QFileInfo::exists(outside.path() + QStringLiteral("garde.txt")));
-    EXPECT_FALSE(supprimerDossier(textes));
+    EXPECT_FALSE(removeFolder(textes));
 }
 
 TEST(TemplateLibrary, LinkedFoldersAreNeitherWrittenThroughNorEmptied)
@@ -149,9 +149,9 @@ TEST(TemplateLibrary, LinkedFoldersAreNeitherWrittenThroughNorEmptied)
 
         testsupport::ProgressLog log;
         for (const auto &operation : std::initializer_list<std::function<void()>>{
-                 [&] { extraireTemplates(work, &log); },
-                 [&] { supprimerTemplates(work); },
-                 [&] { supprimerDossier(link); }}) {
+                 [&] { extractTemplates(work, &log); },
+                 [&] { removeTemplates(work); },
+                 [&] { removeFolder(link); }}) {
             try {
                 operation();
                 ADD_FAILURE() << "no error";

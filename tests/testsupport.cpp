@@ -141,7 +141,7 @@ QByteArray StandInLibrary::item(const QString &nom) const
     if (replaced != m_items.cend())
         return *replaced;
     if (nom.startsWith(QStringLiteral("Paragraphe"), Qt::CaseInsensitive))
-        return TemplateLibrary::ressource(nom);
+        return TemplateLibrary::resource(nom);
     return Windows1252::encode(nom + u' ' + m_body + u'\n');
 }
 

@@ -20,7 +20,7 @@
 namespace {
 
 using TemplateLibrary::Paragraph;
-using TemplateLibrary::kParagraphes;
+using TemplateLibrary::kParagraphs;
 
 [[noreturn]] void fail(const QString &message)
 {
@@ -70,7 +70,7 @@ QStringList splitLines(const QString &text)
 // Returns the resource names written for one paragraph.
 QStringList buildTemplates(const QString &sourceDir, const QString &outDir, const Paragraph &p)
 {
-    const QString source = QStringLiteral("%1/paragraphe%2.txt").arg(sourceDir).arg(p.numero);
+    const QString source = QStringLiteral("%1/paragraphe%2.txt").arg(sourceDir).arg(p.number);
     static const QRegularExpression line(QStringLiteral("^(\\d+)_(\\d+): (.*)$"));
     QSet<int> seen;
     QStringList names;
@@ -82,25 +82,25 @@ QStringList buildTemplates(const QString &sourceDir, const QString &outDir, cons
             continue;
         const QRegularExpressionMatch m = line.match(text);
         if (!m.hasMatch())
-            fail(QStringLiteral("%1: expected \"%2_N: text\"").arg(where).arg(p.numero));
+            fail(QStringLiteral("%1: expected \"%2_N: text\"").arg(where).arg(p.number));
         const int paragraph = m.captured(1).toInt();
         const int n = m.captured(2).toInt();
-        if (paragraph != p.numero || n < 1 || n > p.nombreDeTemplates || m.captured(2).startsWith(u'0'))
+        if (paragraph != p.number || n < 1 || n > p.templateCount || m.captured(2).startsWith(u'0'))
             fail(QStringLiteral("%1: template number out of place").arg(where));
         if (seen.contains(n))
-            fail(QStringLiteral("%1: template %2_%3 given twice").arg(where).arg(p.numero).arg(n));
+            fail(QStringLiteral("%1: template %2_%3 given twice").arg(where).arg(p.number).arg(n));
         seen.insert(n);
 
         QString body = m.captured(3);
         body.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-        const QString name = QStringLiteral("%1_%2").arg(p.numero).arg(n);
+        const QString name = QStringLiteral("%1_%2").arg(p.number).arg(n);
         writeBytes(outDir + u'/' + name, toWindows1252(body + u'\n', where));
         names << name;
     }
     // Any template may be drawn, so the library is whole or not built at all.
-    for (int n = 1; n <= p.nombreDeTemplates; ++n) {
+    for (int n = 1; n <= p.templateCount; ++n) {
         if (!seen.contains(n))
-            fail(QStringLiteral("%1: template %2_%3 is missing").arg(source).arg(p.numero).arg(n));
+            fail(QStringLiteral("%1: template %2_%3 is missing").arg(source).arg(p.number).arg(n));
     }
     return names;
 }
@@ -130,9 +130,9 @@ int main(int argc, char **argv)
         fail(QStringLiteral("cannot create %1").arg(outDir));
 
     QStringList names;
-    for (const Paragraph &p : kParagraphes)
-        names << buildIndex(sourceDir, outDir, p.numero);
-    for (const Paragraph &p : kParagraphes)
+    for (const Paragraph &p : kParagraphs)
+        names << buildIndex(sourceDir, outDir, p.number);
+    for (const Paragraph &p : kParagraphs)
         names << buildTemplates(sourceDir, outDir, p);
 
     QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/templates\">\n");

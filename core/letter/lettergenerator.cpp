@@ -75,13 +75,13 @@ GenerationResult LetterGenerator::generate(const Candidature &candidature, const
             if (m_progress)
                 m_progress->traiterMessages();
         });
-        refuserLiens(m_workFolder);
+        refuseLinks(m_workFolder);
         if (!QFileInfo(m_workFolder).isDir() && !QDir().mkdir(m_workFolder)) {
             throw PlumoError(QStringLiteral("Impossible de créer le dossier de travail « %1 ».")
                                  .arg(m_workFolder));
         }
-        extraireTemplates(m_workFolder, m_progress,
-                          m_source ? *m_source : EmbeddedTemplates::instance());
+        extractTemplates(m_workFolder, m_progress,
+                         m_source ? *m_source : EmbeddedTemplates::instance());
         const QString objet = calculerObjetLettre(c);
         result.letter = writeLetter(c, p, objet);
         result.objet = objet;
@@ -95,7 +95,7 @@ GenerationResult LetterGenerator::generate(const Candidature &candidature, const
         // that never got the lock touches nothing: the folder is another's.
         if (lock.tenu()) {
             try {
-                supprimerTemplates(m_workFolder);
+                removeTemplates(m_workFolder);
                 QDir().rmdir(m_workFolder);
             } catch (const PlumoError &cleanup) {
                 if (cleanup.message() != error.message())
@@ -122,8 +122,8 @@ std::unique_ptr<QTextDocument> LetterGenerator::writeLetter(const Candidature &c
 
     RandomDraw draw(m_seed);
     ParagraphDraw paragraphes(draw, m_progress);
-    for (const TemplateLibrary::Paragraph &paragraph : TemplateLibrary::kParagraphes) {
-        const int n = paragraph.numero;
+    for (const TemplateLibrary::Paragraph &paragraph : TemplateLibrary::kParagraphs) {
+        const int n = paragraph.number;
         draw.reseed();
         const QStringList candidats =
             construireListeTemplatesPotentiels(n, m_workFolder, c, p, m_progress);
@@ -139,7 +139,7 @@ std::unique_ptr<QTextDocument> LetterGenerator::writeLetter(const Candidature &c
     }
     layout.endBody();
 
-    supprimerTemplates(m_workFolder);
+    removeTemplates(m_workFolder);
 
     layout.writeSignature(c, p);
     layout.finish();

@@ -9,20 +9,20 @@ namespace TemplateLibrary {
 
 struct Paragraph
 {
-    int numero;
-    int nombreDeTemplates;
+    int number;
+    int templateCount;
 };
 
 // The four body paragraphs, in the order of the letter; there is no paragraph 3.
-constexpr std::array<Paragraph, 4> kParagraphes = {{{1, 184}, {2, 144}, {4, 178}, {5, 10}}};
+constexpr std::array<Paragraph, 4> kParagraphs = {{{1, 184}, {2, 144}, {4, 178}, {5, 10}}};
 
 // Progress steps of one extraction: one per index file and per template.
-constexpr int kEtapesExtraction = [] {
+constexpr int kExtractionSteps = [] {
     int steps = 0;
-    for (const Paragraph &p : kParagraphes)
-        steps += 1 + p.nombreDeTemplates;
+    for (const Paragraph &p : kParagraphs)
+        steps += 1 + p.templateCount;
     return steps;
 }();
-static_assert(kEtapesExtraction == 520);
+static_assert(kExtractionSteps == 520);
 
 } // namespace TemplateLibrary

@@ -63,7 +63,7 @@ void etape(GenerationProgress *progress)
 // fewer templates, or none: it is an error.
 IniFile lireIndex(const QString &folder, int paragraphe)
 {
-    const QString path = TemplateLibrary::cheminIndex(folder, paragraphe);
+    const QString path = TemplateLibrary::indexPath(folder, paragraphe);
     QFile file(path);
     const bool ouvert = file.open(QIODevice::ReadOnly);
     const QByteArray bytes = ouvert ? file.readAll() : QByteArray();
@@ -174,7 +174,7 @@ QStringList construireListeTemplatesPotentiels(int paragraphe, const QString &fo
 
 QString chargerTemplate(const QString &folder, int paragraphe, const QString &numero)
 {
-    const QString path = TemplateLibrary::cheminTemplate(folder, paragraphe, numero);
+    const QString path = TemplateLibrary::templatePath(folder, paragraphe, numero);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw PlumoError(QStringLiteral("Impossible de lire le modèle %1 du paragraphe %2 (« %3 »).")

@@ -12,7 +12,7 @@
 
 #include <sys/stat.h>
 
-static void initialiserRessources()
+static void initResources()
 {
     // The resources live in a static library: register them explicitly.
     static const bool done = [] {
@@ -24,43 +24,43 @@ static void initialiserRessources()
 
 namespace TemplateLibrary {
 
-QString dossierTextes(const QString &folder)
+QString textesFolder(const QString &folder)
 {
     return folder + QStringLiteral("Textes/");
 }
 
-QString cheminIndex(const QString &folder, int paragraphe)
+QString indexPath(const QString &folder, int paragraph)
 {
-    return dossierTextes(folder) + QStringLiteral("Paragraphe%1.ini").arg(paragraphe);
+    return textesFolder(folder) + QStringLiteral("Paragraphe%1.ini").arg(paragraph);
 }
 
-QString dossierParagraphe(const QString &folder, int paragraphe)
+QString paragraphFolder(const QString &folder, int paragraph)
 {
-    return dossierTextes(folder) + QStringLiteral("Paragraphe%1/").arg(paragraphe);
+    return textesFolder(folder) + QStringLiteral("Paragraphe%1/").arg(paragraph);
 }
 
-QString cheminTemplate(const QString &folder, int paragraphe, const QString &numero)
+QString templatePath(const QString &folder, int paragraph, const QString &number)
 {
-    return dossierParagraphe(folder, paragraphe) + numero + QStringLiteral(".txt");
+    return paragraphFolder(folder, paragraph) + number + QStringLiteral(".txt");
 }
 
-static QResource resourceFor(const QString &nom)
+static QResource resourceFor(const QString &name)
 {
-    initialiserRessources();
-    return QResource(QStringLiteral(":/templates/") + nom.toLower());
+    initResources();
+    return QResource(QStringLiteral(":/templates/") + name.toLower());
 }
 
-QByteArray ressource(const QString &nom)
+QByteArray resource(const QString &name)
 {
-    const QResource res = resourceFor(nom);
+    const QResource res = resourceFor(name);
     return res.isValid() ? res.uncompressedData() : QByteArray();
 }
 
 } // namespace TemplateLibrary
 
-QByteArray EmbeddedTemplates::item(const QString &nom) const
+QByteArray EmbeddedTemplates::item(const QString &name) const
 {
-    return TemplateLibrary::ressource(nom);
+    return TemplateLibrary::resource(name);
 }
 
 const EmbeddedTemplates &EmbeddedTemplates::instance()
@@ -76,19 +76,19 @@ FolderTemplates::FolderTemplates(QString folder)
         m_folder += u'/';
 }
 
-QByteArray FolderTemplates::item(const QString &nom) const
+QByteArray FolderTemplates::item(const QString &name) const
 {
     using namespace TemplateLibrary;
     static const QRegularExpression index(QStringLiteral("^paragraphe(\\d)$"),
                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression modele(QStringLiteral("^(\\d)_(\\d+)$"));
-    QString chemin;
-    if (const auto m = index.match(nom); m.hasMatch())
-        chemin = cheminIndex(m_folder, m.captured(1).toInt());
-    else if (const auto t = modele.match(nom); t.hasMatch())
-        chemin = cheminTemplate(m_folder, t.captured(1).toInt(), t.captured(2));
-    QFile file(chemin);
-    if (chemin.isEmpty() || !file.open(QIODevice::ReadOnly))
+    static const QRegularExpression templateName(QStringLiteral("^(\\d)_(\\d+)$"));
+    QString path;
+    if (const auto m = index.match(name); m.hasMatch())
+        path = indexPath(m_folder, m.captured(1).toInt());
+    else if (const auto t = templateName.match(name); t.hasMatch())
+        path = templatePath(m_folder, t.captured(1).toInt(), t.captured(2));
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
 }
@@ -101,15 +101,15 @@ QByteArray nativeWithoutSlash(const QString &path)
     return QFile::encodeName(QDir::cleanPath(path));
 }
 
-bool estLienSymbolique(const QString &path)
+bool isSymbolicLink(const QString &path)
 {
     struct stat info {};
     return ::lstat(nativeWithoutSlash(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-void refuserLien(const QString &path)
+void refuseLink(const QString &path)
 {
-    if (estLienSymbolique(path)) {
+    if (isSymbolicLink(path)) {
         throw PlumoError(QStringLiteral(
             "Le dossier « %1 » est un lien symbolique : PlumoVita ne suit pas les liens dans son "
             "dossier de travail. Supprimez ce lien, puis recommencez.")
@@ -117,9 +117,9 @@ void refuserLien(const QString &path)
     }
 }
 
-void creerDossier(const QString &path)
+void createFolder(const QString &path)
 {
-    refuserLien(path);
+    refuseLink(path);
     if (QFileInfo(path).isDir())
         return;
     if (!QDir().mkdir(path))
@@ -128,81 +128,81 @@ void creerDossier(const QString &path)
 
 } // namespace
 
-void refuserLiens(const QString &folder)
+void refuseLinks(const QString &folder)
 {
     using namespace TemplateLibrary;
-    refuserLien(folder);
-    refuserLien(dossierTextes(folder));
-    for (const Paragraph &p : kParagraphes)
-        refuserLien(dossierParagraphe(folder, p.numero));
+    refuseLink(folder);
+    refuseLink(textesFolder(folder));
+    for (const Paragraph &p : kParagraphs)
+        refuseLink(paragraphFolder(folder, p.number));
 }
 
-void extraireRessource(const QString &nom, const QString &fichier, GenerationProgress *progress,
-                       const TemplateSource &source)
+void extractItem(const QString &name, const QString &fileName, GenerationProgress *progress,
+                 const TemplateSource &source)
 {
-    const QByteArray bytes = source.item(nom);
+    const QByteArray bytes = source.item(name);
     if (bytes.isEmpty()) {
         throw PlumoError(QStringLiteral("La bibliothèque de modèles est incomplète : « %1 » y manque.")
-                             .arg(nom));
+                             .arg(name));
     }
     // NewOnly: the tree was emptied first, so a file found here now was put
     // there by someone else; it is never replaced, nor is a link followed.
-    if (QFileInfo(fichier).exists() || QFileInfo(fichier).isSymLink()) {
+    if (QFileInfo(fileName).exists() || QFileInfo(fileName).isSymLink()) {
         throw PlumoError(QStringLiteral("Impossible d'écrire la bibliothèque de modèles : le fichier "
-                                        "« %1 » existe déjà.").arg(QDir::toNativeSeparators(fichier)));
+                                        "« %1 » existe déjà.").arg(QDir::toNativeSeparators(fileName)));
     }
     // Every step is checked: a file cut short (a full disk, a quota, a size
     // limit) would silently offer fewer templates.
-    QFile file(fichier);
-    bool ecrit = file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+    QFile file(fileName);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
         && file.write(bytes) == bytes.size() && file.flush();
     file.close();
-    ecrit = ecrit && file.error() == QFileDevice::NoError && QFileInfo(fichier).size() == bytes.size();
-    if (!ecrit) {
-        throw PlumoError(messageEcritureImpossible(QStringLiteral("le fichier"), fichier, file));
+    written = written && file.error() == QFileDevice::NoError && QFileInfo(fileName).size() == bytes.size();
+    if (!written) {
+        throw PlumoError(messageEcritureImpossible(QStringLiteral("le fichier"), fileName, file));
     }
     if (progress)
         progress->progression();
 }
 
-void extraireTemplates(const QString &folder, GenerationProgress *progress,
-                       const TemplateSource &source)
+void extractTemplates(const QString &folder, GenerationProgress *progress,
+                      const TemplateSource &source)
 {
     using namespace TemplateLibrary;
-    refuserLiens(folder);
+    refuseLinks(folder);
     // A tree left behind (a run killed during a generation, an older
     // version) is never read again: it goes before the new one is written.
-    const QString textes = dossierTextes(folder);
-    if (QFileInfo(textes).isDir() && !supprimerDossier(textes)) {
+    const QString textes = textesFolder(folder);
+    if (QFileInfo(textes).isDir() && !removeFolder(textes)) {
         throw PlumoError(QStringLiteral("Impossible d'effacer l'ancienne bibliothèque de modèles "
                                         "« %1 ».").arg(QDir::toNativeSeparators(textes)));
     }
-    creerDossier(textes);
-    for (const Paragraph &p : kParagraphes)
-        extraireRessource(QStringLiteral("Paragraphe%1").arg(p.numero), cheminIndex(folder, p.numero),
-                          progress, source);
-    for (const Paragraph &p : kParagraphes) {
-        creerDossier(dossierParagraphe(folder, p.numero));
-        for (int n = 1; n <= p.nombreDeTemplates; ++n) {
-            const QString numero = QString::number(n);
-            extraireRessource(QStringLiteral("%1_%2").arg(p.numero).arg(n),
-                              cheminTemplate(folder, p.numero, numero), progress, source);
+    createFolder(textes);
+    for (const Paragraph &p : kParagraphs)
+        extractItem(QStringLiteral("Paragraphe%1").arg(p.number), indexPath(folder, p.number),
+                    progress, source);
+    for (const Paragraph &p : kParagraphs) {
+        createFolder(paragraphFolder(folder, p.number));
+        for (int n = 1; n <= p.templateCount; ++n) {
+            const QString number = QString::number(n);
+            extractItem(QStringLiteral("%1_%2").arg(p.number).arg(n),
+                        templatePath(folder, p.number, number), progress, source);
         }
     }
     QDir::setCurrent(folder);
 }
 
-bool supprimerDossier(const QString &chemin)
+bool removeFolder(const QString &path)
 {
     // QDir::removeRecursively() does not follow the links it meets inside the
     // tree, but on a path that is itself a link it empties the target.
-    refuserLien(chemin);
-    QDir dir(chemin);
+    refuseLink(path);
+    QDir dir(path);
     return dir.exists() && dir.removeRecursively();
 }
 
-bool supprimerTemplates(const QString &folder)
+bool removeTemplates(const QString &folder)
 {
-    refuserLiens(folder);
-    return supprimerDossier(TemplateLibrary::dossierTextes(folder));
+    refuseLinks(folder);
+    return removeFolder(TemplateLibrary::textesFolder(folder));
 }

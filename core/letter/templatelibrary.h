@@ -14,14 +14,14 @@ class GenerationProgress;
 namespace TemplateLibrary {
 
 // Paths inside the tree; folder ends with "/".
-QString dossierTextes(const QString &folder);
-QString cheminIndex(const QString &folder, int paragraphe);
-QString dossierParagraphe(const QString &folder, int paragraphe);
-QString cheminTemplate(const QString &folder, int paragraphe, const QString &numero);
+QString textesFolder(const QString &folder);
+QString indexPath(const QString &folder, int paragraph);
+QString paragraphFolder(const QString &folder, int paragraph);
+QString templatePath(const QString &folder, int paragraph, const QString &number);
 
 // The bytes of an embedded item ("Paragraphe1", "1_37"; names match without
 // regard to case). Empty when the program does not carry that item.
-QByteArray ressource(const QString &nom);
+QByteArray resource(const QString &name);
 
 } // namespace TemplateLibrary
 
@@ -32,18 +32,18 @@ class TemplateSource
 public:
     virtual ~TemplateSource() = default;
     // The bytes of an item, or an empty array when there is none.
-    virtual QByteArray item(const QString &nom) const = 0;
+    virtual QByteArray item(const QString &name) const = 0;
 };
 
 // The library compiled into the program.
 class EmbeddedTemplates : public TemplateSource
 {
 public:
-    QByteArray item(const QString &nom) const override;
+    QByteArray item(const QString &name) const override;
     static const EmbeddedTemplates &instance();
 };
 
-// A library read from a tree as extraireTemplates writes it, under folder
+// A library read from a tree as extractTemplates writes it, under folder
 // (which holds "Textes/"): a template writer can try a changed template with
 // the command-line tool without building the program again. An item whose
 // file is missing or unreadable is empty.
@@ -51,7 +51,7 @@ class FolderTemplates : public TemplateSource
 {
 public:
     explicit FolderTemplates(QString folder);
-    QByteArray item(const QString &nom) const override;
+    QByteArray item(const QString &name) const override;
 
 private:
     QString m_folder;
@@ -61,30 +61,30 @@ private:
 // folder), its Textes tree or one of the paragraph folders is a symbolic
 // link: the library is never written through a link nor removed through one,
 // which would empty the folder it points to.
-void refuserLiens(const QString &folder);
+void refuseLinks(const QString &folder);
 
 // Writes the whole tree under folder (ending with "/") and makes folder the
 // current directory. A Textes tree already there is removed first, so nothing
 // stale is ever read. Throws PlumoError when a folder of the tree is a
 // symbolic link or cannot be created or emptied, when the source lacks an
 // item, or when a file cannot be written whole.
-void extraireTemplates(const QString &folder, GenerationProgress *progress = nullptr,
-                       const TemplateSource &source = EmbeddedTemplates::instance());
+void extractTemplates(const QString &folder, GenerationProgress *progress = nullptr,
+                      const TemplateSource &source = EmbeddedTemplates::instance());
 
 // Writes one item of the source to a new file, checking that every byte
 // reached the disk; one progress step. Throws PlumoError, with a message for
 // the user, when the item is missing, the file already exists, or the write,
 // flush or close fails or leaves the file short.
-void extraireRessource(const QString &nom, const QString &fichier,
-                       GenerationProgress *progress = nullptr,
-                       const TemplateSource &source = EmbeddedTemplates::instance());
+void extractItem(const QString &name, const QString &fileName,
+                 GenerationProgress *progress = nullptr,
+                 const TemplateSource &source = EmbeddedTemplates::instance());
 
 // Deletes a folder and everything in it. A symbolic link inside is removed,
 // never followed. True on success; false when there is no such folder or
 // something in it could not be removed. Throws PlumoError, touching nothing,
 // when the path itself is a symbolic link.
-bool supprimerDossier(const QString &chemin);
+bool removeFolder(const QString &path);
 
-// Deletes the Textes tree under folder (ending with "/") after refuserLiens:
+// Deletes the Textes tree under folder (ending with "/") after refuseLinks:
 // nothing is touched when a folder of the tree is a link. True on success.
-bool supprimerTemplates(const QString &folder);
+bool removeTemplates(const QString &folder);
