@@ -122,7 +122,7 @@ QStringList expectedCandidates(int paragraphe, const Candidature &c, const Profi
     std::set<int> result;
     for (int n = 1; n <= index.count; ++n)
         result.insert(n);
-    for (const QString &key : clesCriteres()) {
+    for (const QString &key : criterionKeys()) {
         const auto list = index.lists.find(key);
         if (list == index.lists.end())
             continue;

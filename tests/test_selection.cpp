@@ -46,9 +46,9 @@ protected:
         candidature.experience2 = 0;
     }
 
-    QStringList candidats(int paragraphe)
+    QStringList candidates(int paragraph)
     {
-        return construireListeTemplatesPotentiels(paragraphe, folder.path(), candidature, profile);
+        return candidateTemplates(paragraph, folder.path(), candidature, profile);
     }
 
     TempFolder folder;
@@ -58,13 +58,13 @@ protected:
 
 } // namespace
 
-TEST(GarderExclure, ActOnExactFieldsOnly)
+TEST(KeepExcludeTemplates, ActOnExactFieldsOnly)
 {
     struct Case
     {
         const char *liste;
-        QStringList kept;     // after garderTemplates on 1..10
-        QStringList excluded; // after exclureTemplates on 1..10
+        QStringList kept;     // after keepTemplates on 1..10
+        QStringList excluded; // after excludeTemplates on 1..10
     };
     const QStringList all = numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     const Case cases[] = {
@@ -79,10 +79,10 @@ TEST(GarderExclure, ActOnExactFieldsOnly)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.liste);
         QStringList kept = all;
-        garderTemplates(QString::fromLatin1(c.liste), kept);
+        keepTemplates(QString::fromLatin1(c.liste), kept);
         EXPECT_EQ(kept, c.kept);
         QStringList excluded = all;
-        exclureTemplates(QString::fromLatin1(c.liste), excluded);
+        excludeTemplates(QString::fromLatin1(c.liste), excluded);
         EXPECT_EQ(excluded, c.excluded);
     }
 }
@@ -99,9 +99,9 @@ TEST_F(SelectionTest, IndexFilesHoldTheDesignedLists)
         EXPECT_EQ(lines.at(0), QByteArray("[GENERAL]\r"));
         EXPECT_EQ(lines.at(1), "NombreDeTemplates=" + QByteArray::number(index.count) + '\r');
         EXPECT_EQ(lines.at(2), QByteArray("[TEXTES]\r"));
-        for (int i = 0; i < clesCriteres().size(); ++i) {
+        for (int i = 0; i < criterionKeys().size(); ++i) {
             const QString line = QString::fromLatin1(lines.at(3 + i).chopped(1));
-            const QString key = clesCriteres().at(i);
+            const QString key = criterionKeys().at(i);
             ASSERT_TRUE(line.startsWith(key + u'=')) << line.toStdString();
             const QString value = line.mid(key.size() + 1);
             const auto list = index.lists.find(key);
@@ -123,7 +123,7 @@ TEST_F(SelectionTest, IndexFilesHoldTheDesignedLists)
 TEST_F(SelectionTest, AnswerToAnOfferWithoutServiceOrContact)
 {
     candidature.typeCandidature = 1;
-    EXPECT_EQ(candidats(1), numbers({1, 4, 42, 61, 67, 85, 86, 95, 96}));
+    EXPECT_EQ(candidates(1), numbers({1, 4, 42, 61, 67, 85, 86, 95, 96}));
 }
 
 TEST_F(SelectionTest, SpontaneousOnRecommendationNamingTheService)
@@ -132,7 +132,7 @@ TEST_F(SelectionTest, SpontaneousOnRecommendationNamingTheService)
     candidature.precedentContact = 7;
     for (int taille : {0, 2}) {
         candidature.tailleSociete = taille;
-        EXPECT_EQ(candidats(1), numbers({110, 111, 120, 121, 122})) << taille;
+        EXPECT_EQ(candidates(1), numbers({110, 111, 120, 121, 122})) << taille;
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(SelectionTest, ExperiencesParagraphDependsOnTheTypeOnly)
         spontaneous << QString::number(n);
     for (int type : {0, 1, 2, 3}) {
         candidature.typeCandidature = type;
-        EXPECT_EQ(candidats(2), type == 0 || type == 2 ? spontaneous : offer) << type;
+        EXPECT_EQ(candidates(2), type == 0 || type == 2 ? spontaneous : offer) << type;
     }
 }
 
@@ -155,13 +155,13 @@ TEST_F(SelectionTest, InternshipTemplatesForEveryoneButOnlyThemForInterns)
     const auto isStage = [&](const QString &n) { return stage.count(n.toInt()) > 0; };
 
     profile.typeMission = 0;
-    const QStringList job = candidats(4);
+    const QStringList job = candidates(4);
     EXPECT_TRUE(std::any_of(job.cbegin(), job.cend(), isStage));
     EXPECT_FALSE(std::all_of(job.cbegin(), job.cend(), isStage));
 
     for (int type : {2, 4}) {
         profile.typeMission = type;
-        const QStringList intern = candidats(4);
+        const QStringList intern = candidates(4);
         EXPECT_FALSE(intern.isEmpty());
         EXPECT_TRUE(std::all_of(intern.cbegin(), intern.cend(), isStage)) << type;
     }
@@ -218,7 +218,7 @@ TEST_F(SelectionTest, PreviousMissionsTemplatesNeedAChosenPreviousMission)
         candidature.experience1 = c.experience1;
         candidature.experience2 = c.experience2;
         ASSERT_FALSE(candidature.texteExperience1().isEmpty());
-        EXPECT_EQ(count(candidats(4)) > 0, c.kept);
+        EXPECT_EQ(count(candidates(4)) > 0, c.kept);
     }
 }
 
@@ -237,7 +237,7 @@ TEST_F(SelectionTest, RepeatedExperienceIsDroppedBeforeParagraphFour)
     EXPECT_EQ(prepared.candidature.experience2, -1);
     candidature = prepared.candidature;
     const std::set<int> missions = ranges("29-44,73-88,117-132,161-176");
-    for (const QString &n : candidats(4))
+    for (const QString &n : candidates(4))
         EXPECT_EQ(missions.count(n.toInt()), 0u) << n.toStdString();
 }
 
@@ -264,7 +264,7 @@ TEST_F(SelectionTest, EveryCombinationGivesTheDesignedCandidates)
                             profile.typeMission = mission;
                             candidature.tailleSociete = taille;
                             for (int paragraphe : {1, 2, 4, 5}) {
-                                const QStringList got = candidats(paragraphe);
+                                const QStringList got = candidates(paragraphe);
                                 ASSERT_EQ(got, testsupport::expectedCandidates(paragraphe, candidature, profile))
                                     << "paragraphe " << paragraphe << " type " << type
                                     << " service " << service << " contact " << contact
@@ -291,13 +291,13 @@ TEST_F(SelectionTest, KeywordIsCaseSensitive)
     // "tous" in lower case is a list of one unknown field: Keep empties.
     QByteArray bytes = "[GENERAL]\r\nNombreDeTemplates=3\r\n[TEXTES]\r\n"
                        "CandidatureSpontanee=tous\r\nServiceConnu=tous\r\n";
-    for (const QString &key : clesCriteres().mid(2))
+    for (const QString &key : criterionKeys().mid(2))
         bytes += key.toLatin1() + "=TOUS\r\n";
     testsupport::writeFile(index, bytes);
     candidature.typeCandidature = 0; // Keep for CandidatureSpontanee
-    EXPECT_TRUE(candidats(5).isEmpty());
+    EXPECT_TRUE(candidates(5).isEmpty());
     candidature.typeCandidature = 1; // Exclude, then ServiceConnu: Exclude too
-    EXPECT_EQ(candidats(5), numbers({1, 2, 3}));
+    EXPECT_EQ(candidates(5), numbers({1, 2, 3}));
 }
 
 TEST_F(SelectionTest, AnIndexMissingOrCutShortIsAnError)
@@ -326,20 +326,20 @@ TEST_F(SelectionTest, AnIndexMissingOrCutShortIsAnError)
         if (c.bytes)
             testsupport::writeFile(index, *c.bytes);
         try {
-            candidats(4);
+            candidates(4);
             ADD_FAILURE() << "no error";
         } catch (const PlumoError &error) {
             EXPECT_EQ(error.message(), c.message);
         }
     }
     testsupport::writeFile(index, whole);
-    EXPECT_FALSE(candidats(4).isEmpty());
+    EXPECT_FALSE(candidates(4).isEmpty());
 }
 
 TEST_F(SelectionTest, OneSelectionIsThirteenSteps)
 {
     testsupport::ProgressLog counter;
-    construireListeTemplatesPotentiels(1, folder.path(), candidature, profile, &counter);
+    candidateTemplates(1, folder.path(), candidature, profile, &counter);
     EXPECT_EQ(counter.steps, 13);
 }
 
@@ -384,7 +384,7 @@ TEST(TemplateLoad, FirstLineOnlyInWindows1252)
     for (const auto &c : cases) {
         const QString numero = QString::number(++n);
         testsupport::writeFile(TemplateLibrary::templatePath(folder.path(), 2, numero), c.bytes);
-        EXPECT_EQ(chargerTemplate(folder.path(), 2, numero), QString::fromUtf16(c.text));
+        EXPECT_EQ(loadTemplate(folder.path(), 2, numero), QString::fromUtf16(c.text));
     }
-    EXPECT_THROW(chargerTemplate(folder.path(), 2, QStringLiteral("99")), PlumoError);
+    EXPECT_THROW(loadTemplate(folder.path(), 2, QStringLiteral("99")), PlumoError);
 }

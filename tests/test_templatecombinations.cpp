@@ -53,7 +53,7 @@ TEST(TemplateCombinations, EveryCandidateOfEveryRequestExpandsCompletely)
         profile.typeMission = mission;
         for (const TemplateLibrary::Paragraph &p : TemplateLibrary::kParagraphs) {
             const QStringList candidats =
-                construireListeTemplatesPotentiels(p.number, folder.path(), request, profile);
+                candidateTemplates(p.number, folder.path(), request, profile);
             ASSERT_FALSE(candidats.isEmpty())
                 << "no template for paragraph " << p.number << ", type " << type << ", service "
                 << !service.isEmpty() << ", contact " << contact << ", experience " << experience1

@@ -246,11 +246,11 @@ TEST(ListFields, KeepAndExcludeAgreeWithFieldByFieldReading)
             (listed.contains(c) ? expectedKept : expectedExcluded) << c;
 
         QStringList kept = candidates;
-        garderTemplates(list, kept);
+        keepTemplates(list, kept);
         EXPECT_EQ(kept, expectedKept);
 
         QStringList excluded = candidates;
-        exclureTemplates(list, excluded);
+        excludeTemplates(list, excluded);
         EXPECT_EQ(excluded, expectedExcluded);
     }
 }

@@ -149,7 +149,7 @@ QByteArray indexWithEmptyLists(int count)
 {
     QByteArray index = "[GENERAL]\r\nNombreDeTemplates=" + QByteArray::number(count)
         + "\r\n[TEXTES]\r\n";
-    for (const QString &key : clesCriteres())
+    for (const QString &key : criterionKeys())
         index += key.toLatin1() + "=\r\n";
     return index;
 }

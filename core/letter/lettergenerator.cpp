@@ -126,14 +126,14 @@ std::unique_ptr<QTextDocument> LetterGenerator::writeLetter(const Candidature &c
         const int n = paragraph.number;
         draw.reseed();
         const QStringList candidats =
-            construireListeTemplatesPotentiels(n, m_workFolder, c, p, m_progress);
+            candidateTemplates(n, m_workFolder, c, p, m_progress);
         if (candidats.isEmpty()) {
             throw PlumoError(
                 QStringLiteral("Aucun modèle de la bibliothèque ne convient au paragraphe %1 "
                                "de cette candidature.").arg(n));
         }
         const auto charger = [&](const QString &numero) {
-            return chargerTemplate(m_workFolder, n, numero);
+            return loadTemplate(m_workFolder, n, numero);
         };
         layout.appendBodyParagraph(paragraphes.tirer(n, candidats, charger, c, p));
     }

@@ -15,26 +15,26 @@
 
 namespace {
 
-const QChar kSeparateur = u',';
-const QString kTous = QStringLiteral("TOUS");
+const QChar kSeparator = u',';
+const QString kAll = QStringLiteral("TOUS");
 
 // The fields of a list, as extraireChamp numbers them from 1 to
 // compterChamps: the non-empty fields (an empty list has none). Splitting
 // once keeps a selection linear in the size of the list.
-QSet<QString> champs(const QString &liste)
+QSet<QString> fieldSet(const QString &list)
 {
-    const QStringList fields = liste.split(kSeparateur, Qt::SkipEmptyParts);
+    const QStringList fields = list.split(kSeparator, Qt::SkipEmptyParts);
     return QSet<QString>(fields.cbegin(), fields.cend());
 }
 
 template<typename Condition>
-void supprimerSi(QStringList &candidats, GenerationProgress *progress, Condition supprimer)
+void removeIf(QStringList &candidates, GenerationProgress *progress, Condition remove)
 {
-    for (qsizetype i = 0; i < candidats.size();) {
+    for (qsizetype i = 0; i < candidates.size();) {
         if (progress)
             progress->traiterMessages();
-        if (supprimer(candidats.at(i)))
-            candidats.removeAt(i);
+        if (remove(candidates.at(i)))
+            candidates.removeAt(i);
         else
             ++i;
     }
@@ -42,7 +42,7 @@ void supprimerSi(QStringList &candidats, GenerationProgress *progress, Condition
 
 // True when one of the chosen experiences comes from the previous
 // missions, recognised as the experience sentences recognise it.
-bool precedentesMissionsChoisies(const Candidature &c, const Profile &profile)
+bool previousMissionChosen(const Candidature &c, const Profile &profile)
 {
     for (const QString &entry : {c.texteExperience1(), c.texteExperience2()}) {
         if (!entry.isEmpty()
@@ -52,7 +52,7 @@ bool precedentesMissionsChoisies(const Candidature &c, const Profile &profile)
     return false;
 }
 
-void etape(GenerationProgress *progress)
+void step(GenerationProgress *progress)
 {
     if (progress)
         progress->progression();
@@ -61,34 +61,34 @@ void etape(GenerationProgress *progress)
 // The index of paragraph N, whole: it names a number of templates and a list
 // for each criterion. A missing, unreadable or cut index would quietly offer
 // fewer templates, or none: it is an error.
-IniFile lireIndex(const QString &folder, int paragraphe)
+IniFile readIndex(const QString &folder, int paragraph)
 {
-    const QString path = TemplateLibrary::indexPath(folder, paragraphe);
+    const QString path = TemplateLibrary::indexPath(folder, paragraph);
     QFile file(path);
-    const bool ouvert = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = ouvert ? file.readAll() : QByteArray();
-    if (!ouvert || file.error() != QFileDevice::NoError) {
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError) {
         throw PlumoError(QStringLiteral("Impossible de lire l'index du paragraphe %1 (« %2 »).")
-                             .arg(paragraphe).arg(path));
+                             .arg(paragraph).arg(path));
     }
     const IniFile index = IniFile::fromBytes(bytes);
-    bool entier =
+    bool whole =
         index.readInteger(QStringLiteral("GENERAL"), QStringLiteral("NombreDeTemplates"), 0) > 0;
     // A key that is not there at all reads as this value, which no list holds.
-    const QString absente = QStringLiteral("\u0001");
-    for (const QString &key : clesCriteres())
-        entier = entier && index.readString(QStringLiteral("TEXTES"), key, absente) != absente;
-    if (!entier) {
+    const QString missing = QStringLiteral("\u0001");
+    for (const QString &key : criterionKeys())
+        whole = whole && index.readString(QStringLiteral("TEXTES"), key, missing) != missing;
+    if (!whole) {
         throw PlumoError(QStringLiteral("L'index du paragraphe %1 (« %2 ») est incomplet : la "
                                         "bibliothèque de modèles est abîmée.")
-                             .arg(paragraphe).arg(path));
+                             .arg(paragraph).arg(path));
     }
     return index;
 }
 
 } // namespace
 
-const QStringList &clesCriteres()
+const QStringList &criterionKeys()
 {
     static const QStringList keys = {
         QStringLiteral("CandidatureSpontanee"), QStringLiteral("ServiceConnu"),
@@ -101,89 +101,90 @@ const QStringList &clesCriteres()
     return keys;
 }
 
-Regle regleCritere(int ordre, const Candidature &c, const Profile &profile)
+CriterionRule criterionRule(int criterion, const Candidature &c, const Profile &profile)
 {
-    const auto deuxCotes = [](bool garder) { return garder ? Regle::Garder : Regle::Exclure; };
-    const auto unCote = [](bool garder) { return garder ? Regle::Garder : Regle::Aucune; };
+    const auto keepOrExclude = [](bool keep) {
+        return keep ? CriterionRule::Keep : CriterionRule::Exclude;
+    };
+    const auto keepOnly = [](bool keep) { return keep ? CriterionRule::Keep : CriterionRule::Ignore; };
     const int contact = c.precedentContact;
-    switch (ordre) {
-    case 0: return deuxCotes(c.spontanee());
-    case 1: return deuxCotes(!c.service.isEmpty());
+    switch (criterion) {
+    case 0: return keepOrExclude(c.spontanee());
+    case 1: return keepOrExclude(!c.service.isEmpty());
     case 2:
-        return deuxCotes(contact >= PrecedentContact::Telephone && contact <= PrecedentContact::Salon);
-    case 3: return deuxCotes(contact == PrecedentContact::Stage);
-    case 4: return deuxCotes(contact == PrecedentContact::Mission);
-    case 5: return deuxCotes(contact == PrecedentContact::Recommandation);
+        return keepOrExclude(contact >= PrecedentContact::Telephone && contact <= PrecedentContact::Salon);
+    case 3: return keepOrExclude(contact == PrecedentContact::Stage);
+    case 4: return keepOrExclude(contact == PrecedentContact::Mission);
+    case 5: return keepOrExclude(contact == PrecedentContact::Recommandation);
     case 6:
         // Only ever removes: the templates that refer to previous missions
         // stay when one of the chosen experiences is a previous mission.
         // Its kind decides, not its position, which depends on how many
         // study entries the profile has.
-        return precedentesMissionsChoisies(c, profile) ? Regle::Aucune : Regle::Exclure;
+        return previousMissionChosen(c, profile) ? CriterionRule::Ignore : CriterionRule::Exclude;
     case 7:
-        return unCote(profile.typeMission == TypeMission::Stage
-                      || profile.typeMission == TypeMission::Alternance);
-    case 8: return unCote(c.tailleSociete == TailleSociete::Internationale);
-    case 9: return unCote(c.tailleSociete == TailleSociete::Nationale);
-    case 10: return unCote(c.tailleSociete == TailleSociete::Petite);
-    default: return Regle::Aucune;
+        return keepOnly(profile.typeMission == TypeMission::Stage
+                        || profile.typeMission == TypeMission::Alternance);
+    case 8: return keepOnly(c.tailleSociete == TailleSociete::Internationale);
+    case 9: return keepOnly(c.tailleSociete == TailleSociete::Nationale);
+    case 10: return keepOnly(c.tailleSociete == TailleSociete::Petite);
+    default: return CriterionRule::Ignore;
     }
 }
 
-void garderTemplates(const QString &liste, QStringList &candidats, GenerationProgress *progress)
+void keepTemplates(const QString &list, QStringList &candidates, GenerationProgress *progress)
 {
-    const QSet<QString> fields = champs(liste);
-    supprimerSi(candidats, progress, [&](const QString &c) { return !fields.contains(c); });
+    const QSet<QString> fields = fieldSet(list);
+    removeIf(candidates, progress, [&](const QString &c) { return !fields.contains(c); });
 }
 
-void exclureTemplates(const QString &liste, QStringList &candidats, GenerationProgress *progress)
+void excludeTemplates(const QString &list, QStringList &candidates, GenerationProgress *progress)
 {
-    const QSet<QString> fields = champs(liste);
-    supprimerSi(candidats, progress, [&](const QString &c) { return fields.contains(c); });
+    const QSet<QString> fields = fieldSet(list);
+    removeIf(candidates, progress, [&](const QString &c) { return fields.contains(c); });
 }
 
-QStringList construireListeTemplatesPotentiels(int paragraphe, const QString &folder,
-                                               const Candidature &candidature,
-                                               const Profile &profile,
-                                               GenerationProgress *progress)
+QStringList candidateTemplates(int paragraph, const QString &folder,
+                               const Candidature &candidature, const Profile &profile,
+                               GenerationProgress *progress)
 {
-    etape(progress);
-    const IniFile index = lireIndex(folder, paragraphe);
+    step(progress);
+    const IniFile index = readIndex(folder, paragraph);
 
-    QStringList candidats;
-    const int nombre = index.readInteger(QStringLiteral("GENERAL"),
-                                         QStringLiteral("NombreDeTemplates"), 0);
-    for (int n = 1; n <= nombre; ++n)
-        candidats << QString::number(n);
-    etape(progress);
+    QStringList candidates;
+    const int count = index.readInteger(QStringLiteral("GENERAL"),
+                                        QStringLiteral("NombreDeTemplates"), 0);
+    for (int n = 1; n <= count; ++n)
+        candidates << QString::number(n);
+    step(progress);
 
-    const QStringList &keys = clesCriteres();
-    for (int ordre = 0; ordre < keys.size(); ++ordre) {
-        const QString valeur = index.readString(QStringLiteral("TEXTES"), keys.at(ordre), QString());
-        if (valeur != kTous) {
-            switch (regleCritere(ordre, candidature, profile)) {
-            case Regle::Garder: garderTemplates(valeur, candidats, progress); break;
-            case Regle::Exclure: exclureTemplates(valeur, candidats, progress); break;
-            case Regle::Aucune: break;
+    const QStringList &keys = criterionKeys();
+    for (int criterion = 0; criterion < keys.size(); ++criterion) {
+        const QString value = index.readString(QStringLiteral("TEXTES"), keys.at(criterion), QString());
+        if (value != kAll) {
+            switch (criterionRule(criterion, candidature, profile)) {
+            case CriterionRule::Keep: keepTemplates(value, candidates, progress); break;
+            case CriterionRule::Exclude: excludeTemplates(value, candidates, progress); break;
+            case CriterionRule::Ignore: break;
             }
         }
-        etape(progress);
+        step(progress);
     }
-    return candidats;
+    return candidates;
 }
 
-QString chargerTemplate(const QString &folder, int paragraphe, const QString &numero)
+QString loadTemplate(const QString &folder, int paragraph, const QString &number)
 {
-    const QString path = TemplateLibrary::templatePath(folder, paragraphe, numero);
+    const QString path = TemplateLibrary::templatePath(folder, paragraph, number);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw PlumoError(QStringLiteral("Impossible de lire le modèle %1 du paragraphe %2 (« %3 »).")
-                             .arg(numero).arg(paragraphe).arg(path));
+                             .arg(number).arg(paragraph).arg(path));
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes.isEmpty()) {
         throw PlumoError(QStringLiteral("Impossible de lire le modèle %1 du paragraphe %2 (« %3 »).")
-                             .arg(numero).arg(paragraphe).arg(path));
+                             .arg(number).arg(paragraph).arg(path));
     }
     qsizetype end = 0;
     while (end < bytes.size() && bytes.at(end) != '\n' && bytes.at(end) != '\r')
