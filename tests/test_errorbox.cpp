@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStringList>
 
@@ -128,6 +130,32 @@ TEST(DesktopDialogs, ChoosesFileNamesInQtsOwnDialog)
     EXPECT_TRUE(chosen.isEmpty()) << "cancelled";
     EXPECT_TRUE(ownDialog);
     EXPECT_EQ(proposed, QStringLiteral("/tmp/Lettre.rtf"));
+}
+
+TEST(DesktopDialogs, PrintsTheWholeLetterWithNoPageRange)
+{
+    DesktopDialogs dialogs;
+    bool seen = false;
+    bool pageRange = true;
+    bool selection = true;
+    bool currentPage = true;
+    uitestsupport::whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        pageRange = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
+        selection = dialog->testOption(QAbstractPrintDialog::PrintSelection);
+        currentPage = dialog->testOption(QAbstractPrintDialog::PrintCurrentPage);
+        dialog->reject();
+    });
+    QPrinter printer;
+    printer.setPrintRange(QPrinter::PageRange);
+    EXPECT_FALSE(dialogs.choosePrinter(nullptr, printer)) << "cancelled";
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(pageRange);
+    EXPECT_FALSE(selection);
+    EXPECT_FALSE(currentPage);
+    EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
 }
 
 } // namespace

@@ -85,6 +85,12 @@ QString DesktopDialogs::saveFileName(QWidget *parent, const QString &caption,
 
 bool DesktopDialogs::choosePrinter(QWidget *parent, QPrinter &printer)
 {
+    // The letter is printed whole: the dialog offers the printer and its
+    // properties, never a range of pages, the selection or the current page.
+    printer.setPrintRange(QPrinter::AllPages);
     QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     return dialog.exec() == QDialog::Accepted;
 }
