@@ -38,8 +38,8 @@ constexpr OptionHelp kOptions[] = {
     {u"graine", u"N", u"graine du tirage des modèles (lettre reproductible)"},
     {u"expliquer", nullptr, u"écrit sur la sortie d'erreur, pour chaque paragraphe, "
                             u"les modèles candidats et celui qui est tiré, et chaque modèle "
-                            u"tiré de nouveau parce que la lettre se répétait (avec la phrase "
-                            u"reprise)"},
+                            u"tiré de nouveau parce que la lettre se répétait ou que le ton ne "
+                            u"convenait pas au candidat (avec la raison)"},
     {u"extraire", u"DOSSIER", u"écrit la bibliothèque de modèles (« Textes ») dans ce "
                               u"dossier et l'y laisse"},
     {u"modeles", u"DOSSIER", u"prend les modèles dans ce dossier, qui contient une bibliothèque "

@@ -34,13 +34,14 @@ void print(std::FILE *stream, const QString &text)
 }
 
 // Prints each draw as "paragraphe N : c1 c2 ... -> t", after a line for each
-// template set aside because the letter would repeat itself.
+// template set aside because the letter would repeat itself or its voice
+// would not fit the candidate.
 class ExplainingProgress : public GenerationProgress
 {
 public:
     void reprise(int paragraphe, const QString &modele, const QStringList &raisons) override
     {
-        print(stderr, QStringLiteral("paragraphe %1 : le modèle %2 répète la lettre, tiré de "
+        print(stderr, QStringLiteral("paragraphe %1 : le modèle %2 est écarté, tiré de "
                                      "nouveau : %3\n")
                           .arg(paragraphe)
                           .arg(modele, raisons.join(QStringLiteral(" ; "))));

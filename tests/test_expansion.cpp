@@ -159,12 +159,11 @@ TEST(remplirTemplate, TypePlaceholdersFollowTheProfileType)
     const Case cases[] = {
         // A job is never "une mission": the phrase is left out.
         {0, u"un emploi|d'emploi|travailler|"},
-        // In answer to an offer, the position is the one offered.
         {1, u"une mission d'intérim|de mission d'intérim|effectuer une mission d'intérim| lors "
-            u"de cette mission d'intérim"},
-        {2, u"un stage|de stage|effectuer un stage| lors de ce stage"},
+            u"d'une mission d'intérim"},
+        {2, u"un stage|de stage|effectuer un stage| lors d'un stage"},
         {3, u"un emploi d'été|d'emploi d'été|travailler| le temps d'un été"},
-        {4, u"un contrat en alternance|d'alternance|travailler en alternance| au cours de ce "
+        {4, u"un contrat en alternance|d'alternance|travailler en alternance| au cours d'un "
             u"contrat en alternance"},
     };
     for (const Case &k : cases) {
@@ -172,10 +171,50 @@ TEST(remplirTemplate, TypePlaceholdersFollowTheProfileType)
         Profile profile = testsupport::fullProfile();
         profile.typeMission = k.type;
         Candidature c = requestFor(profile);
-        EXPECT_EQ(remplirTemplate(s(u"___TYPEMISSIONNOM___|___TYPEMISSIONADV___|"
-                                    u"___TYPEMISSIONVERB___| lors d'___TYPEMISSIONNOM2___"),
-                                  c, profile),
-                  s(k.expected));
+        c.typeCandidature = TypeCandidature::SpontaneeCourrier;
+        // One template each: a paragraph names the kind once.
+        QStringList formes;
+        for (const char16_t *modele : {u"___TYPEMISSIONNOM___", u"___TYPEMISSIONADV___",
+                                       u"___TYPEMISSIONVERB___", u" lors d'___TYPEMISSIONNOM2___"})
+            formes << remplirTemplate(s(modele), c, profile);
+        EXPECT_EQ(formes.join(u'|'), s(k.expected));
+    }
+}
+
+TEST(remplirTemplate, ASecondTypePlaceholderInOneParagraphDoesNotNameTheKindAgain)
+{
+    struct Case
+    {
+        int type;
+        const char16_t *modele;
+        const char16_t *expected;
+    };
+    const Case cases[] = {
+        {TypeMission::Alternance, u"votre offre ___TYPEMISSIONADV___. J'aspire à ___TYPEMISSIONVERB___ chez vous.",
+         u"votre offre d'alternance. J'aspire à travailler chez vous."},
+        {TypeMission::Stage, u"l'offre ___TYPEMISSIONADV___. Je souhaite ___TYPEMISSIONVERB___ chez vous.",
+         u"l'offre de stage. Je souhaite travailler chez vous."},
+        {TypeMission::MissionInterim, u"l'offre ___TYPEMISSIONADV___. Je souhaite obtenir ___TYPEMISSIONNOM___.",
+         u"l'offre de mission d'intérim. Je souhaite obtenir cette mission."},
+        {TypeMission::Stage, u"l'offre ___TYPEMISSIONADV___. Je souhaite obtenir ___TYPEMISSIONNOM___.",
+         u"l'offre de stage. Je souhaite obtenir cette place."},
+        {TypeMission::Emploi, u"l'offre ___TYPEMISSIONADV___. Je souhaite obtenir ___TYPEMISSIONNOM___.",
+         u"l'offre d'emploi. Je souhaite obtenir ce poste."},
+        {TypeMission::Stage, u"Je cherche ___TYPEMISSIONNOM___ pour ___TYPEMISSIONVERB___.",
+         u"Je cherche un stage pour travailler."},
+        // A verb that names no kind leaves the noun free.
+        {TypeMission::Emploi, u"Je veux ___TYPEMISSIONVERB___ : ___TYPEMISSIONNOM___.",
+         u"Je veux travailler\u00a0: un emploi."},
+        {TypeMission::Stage, u"Je veux ___TYPEMISSIONVERB___ dans votre équipe lors d'___TYPEMISSIONNOM2___ chez vous.",
+         u"Je veux effectuer un stage dans votre équipe chez vous."},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(QString::fromUtf16(k.modele).toStdString());
+        Profile profile = testsupport::fullProfile();
+        profile.typeMission = k.type;
+        Candidature c = requestFor(profile);
+        c.typeCandidature = TypeCandidature::SpontaneeCourrier;
+        EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.expected));
     }
 }
 
@@ -186,7 +225,6 @@ TEST(remplirTemplate, TheKindPhraseReadsRightForEachKindOfPosition)
         const char16_t *modele;
         const char16_t *emploi;
         const char16_t *stage;       // spontaneous
-        const char16_t *stageOffre;  // in answer to an offer
         const char16_t *ete;
         const char16_t *alternance;  // spontaneous
     };
@@ -194,31 +232,28 @@ TEST(remplirTemplate, TheKindPhraseReadsRightForEachKindOfPosition)
         {u"Je pourrais mettre ces acquis à profit lors d'___TYPEMISSIONNOM2___ chez vous.",
          u"Je pourrais mettre ces acquis à profit chez vous.",
          u"Je pourrais mettre ces acquis à profit lors d'un stage chez vous.",
-         u"Je pourrais mettre ces acquis à profit lors de ce stage chez vous.",
          u"Je pourrais mettre ces acquis à profit le temps d'un été chez vous.",
          u"Je pourrais mettre ces acquis à profit au cours d'un contrat en alternance chez vous."},
         {u"appris au cours d'___TYPEMISSIONNOM2___ à vos côtés.", u"appris à vos côtés.",
-         u"appris au cours d'un stage à vos côtés.", u"appris au cours de ce stage à vos côtés.",
+         u"appris au cours d'un stage à vos côtés.",
          u"appris le temps d'un été à vos côtés.",
          u"appris au cours d'un contrat en alternance à vos côtés."},
         {u"utiles dans le cadre d'___TYPEMISSIONNOM2___.", u"utiles.",
-         u"utiles dans le cadre d'un stage.", u"utiles dans le cadre de ce stage.",
+         u"utiles dans le cadre d'un stage.",
          u"utiles le temps d'un été.", u"utiles dans le cadre d'un contrat en alternance."},
         {u"me former à l'occasion d'___TYPEMISSIONNOM2___ au sein de vos équipes.",
          u"me former au sein de vos équipes.",
          u"me former à l'occasion d'un stage au sein de vos équipes.",
-         u"me former à l'occasion de ce stage au sein de vos équipes.",
          u"me former le temps d'un été au sein de vos équipes.",
          u"me former au cours d'un contrat en alternance au sein de vos équipes."},
         {u"vous rejoindre le temps d’___TYPEMISSIONNOM2___.", u"vous rejoindre.",
-         u"vous rejoindre le temps d’un stage.", u"vous rejoindre le temps de ce stage.",
+         u"vous rejoindre le temps d’un stage.",
          u"vous rejoindre le temps d'un été.",
-         u"vous rejoindre le temps d'un contrat en alternance."},
+         u"vous rejoindre le temps d’un contrat en alternance."},
         // Against the rule of the templates: the phrase after a comma stays,
         // with the kind's own words.
         {u"mettre à profit, lors d'___TYPEMISSIONNOM2___, mes acquis.",
          u"mettre à profit, lors d'un emploi, mes acquis.",
-         u"mettre à profit, lors d'un stage, mes acquis.",
          u"mettre à profit, lors d'un stage, mes acquis.",
          u"mettre à profit, lors d'un emploi d'été, mes acquis.",
          u"mettre à profit, lors d'un contrat en alternance, mes acquis."},
@@ -236,11 +271,16 @@ TEST(remplirTemplate, TheKindPhraseReadsRightForEachKindOfPosition)
         EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.ete));
         profile.typeMission = TypeMission::Alternance;
         EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.alternance));
+        // In answer to an offer the opening has named the position: the
+        // phrase is left out for every kind, as for a job.
         c.typeCandidature = TypeCandidature::OffreCourrier;
-        profile.typeMission = TypeMission::Stage;
-        EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.stageOffre));
-        profile.typeMission = TypeMission::Emploi;
-        EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.emploi));
+        for (const int type : {TypeMission::Stage, TypeMission::TravailEte, TypeMission::Alternance}) {
+            profile.typeMission = type;
+            const bool apresVirgule = QString::fromUtf16(k.modele).contains(QStringLiteral(", lors"));
+            if (!apresVirgule) {
+                EXPECT_EQ(remplirTemplate(s(k.modele), c, profile), s(k.emploi)) << type;
+            }
+        }
     }
 }
 
@@ -488,9 +528,10 @@ struct ExperienceCase
 void unchanged(Profile &) {}
 
 const ExperienceCase kExperienceCases[] = {
+    // "Auparavant" after studies would set the work before them.
     {"studies, then previous missions", unchanged, unchanged, kFormation1,
      second(kPrecMissions1), u"Durant mes études, j'ai appris la comptabilité analytique",
-     u"Auparavant, j'ai aussi animé une équipe. ",
+     u"J'ai aussi animé une équipe. ",
      u"mes études et de mon parcours professionnel", second(kPrecMissions1)},
     {"both studies", unchanged, unchanged, kFormation1, second(kFormation2),
      u"Durant mes études, j'ai appris la comptabilité analytique",
@@ -515,7 +556,7 @@ const ExperienceCase kExperienceCases[] = {
     {"second one not starting with j'ai",
      [](Profile &p) { p.precMissions1 = s(u"Avec l'équipe, j'ai tenu les délais."); },
      unchanged, kFormation2, second(kPrecMissions1), u"Durant mes études, j'ai suivi un stage",
-     u"Auparavant, avec l'équipe, j'ai tenu les délais. ",
+     u"Avec l'équipe, j'ai tenu les délais. ",
      u"mes études et de mon parcours professionnel", second(kPrecMissions1)},
     {"final full stop dropped in the second, other kind", unchanged, unchanged, kPrecMissions2,
      second(kFormation1),
@@ -566,11 +607,25 @@ const ExperienceCase kExperienceCases[] = {
      [](Profile &p) { p.formation2 = s(u"j'ai appris à effectuer des études de marché"); },
      unchanged, kFormation2, -1, u"J'ai appris à effectuer des études de marché", u"",
      u"mes études", -1},
+    // A diploma or a certificate after work is no afterthought: no "aussi".
     {"a certificate after previous missions",
      [](Profile &p) { p.formation2 = s(u"j'ai passé le BAFA"); }, unchanged, kPrecMissions1,
      second(kFormation2), u"Auparavant, j'ai animé une équipe",
-     u"J'ai aussi passé le BAFA. ", u"mon parcours professionnel et de ma formation",
+     u"J'ai passé le BAFA. ", u"mon parcours professionnel et de ma formation",
      second(kFormation2)},
+    {"a diploma after current work",
+     [](Profile &p) { p.formation1 = s(u"j'ai obtenu mon diplôme d'État d'infirmière en 2019"); },
+     unchanged, kActMissions1, second(kFormation1), u"En ce moment, je gère la trésorerie",
+     u"J'ai obtenu mon diplôme d'État d'infirmière en 2019. ",
+     u"mon travail actuel et de ma formation", second(kFormation1)},
+    {"a certificate after studies keeps its aussi",
+     [](Profile &p) { p.formation2 = s(u"j'ai obtenu le BAFA"); }, unchanged, kFormation1,
+     second(kFormation2), u"Durant mes études, j'ai appris la comptabilité analytique",
+     u"J'ai aussi obtenu le BAFA. ", u"mes études et de ma formation", second(kFormation2)},
+    {"past work after current work: Auparavant says it, no aussi", unchanged, unchanged,
+     kActMissions1, second(kPrecMissions1), u"En ce moment, je gère la trésorerie",
+     u"Auparavant, j'ai animé une équipe. ", u"mon travail actuel et de mon parcours professionnel",
+     second(kPrecMissions1)},
     {"a certificate in a previous mission keeps the missions' introduction",
      [](Profile &p) { p.precMissions1 = s(u"j'ai obtenu mon permis cariste"); }, unchanged,
      kPrecMissions1, -1, u"Auparavant, j'ai obtenu mon permis cariste",
@@ -694,6 +749,46 @@ TEST(PhrasesExperience, PastWorkAfterPastWorkTakesNoSecondIntroduction)
     EXPECT_EQ(phrases.e2, s(u"J'ai aussi tenu la paie de quarante salariés. "));
 }
 
+TEST(PhrasesExperience, PastWorkIsAuparavantOnlyOnceTheLetterGaveThePresent)
+{
+    struct Case
+    {
+        int statut;
+        int experience1;
+        int experience2;
+        bool presentDit;
+        const char16_t *e1;
+        const char16_t *e2;
+    };
+    const Case cases[] = {
+        {StatutActuel::Cdi, kPrecMissions1, -1, true, u"Auparavant, j'ai animé une équipe", u""},
+        {StatutActuel::Cdi, kPrecMissions1, -1, false, u"J'ai animé une équipe", u""},
+        {StatutActuel::SansEmploi, kPrecMissions1, second(kPrecMissions2), false,
+         u"J'ai animé une équipe", u"J'ai aussi tenu la paie de quarante salariés. "},
+        // Current work told first is the present.
+        {StatutActuel::Cdd, kActMissions1, second(kPrecMissions1), false,
+         u"En ce moment, je gère la trésorerie", u"Auparavant, j'ai animé une équipe. "},
+        // The other introductions need no present.
+        {StatutActuel::Interim, kPrecMissions1, -1, false,
+         u"Au cours de mes précédentes missions, j'ai animé une équipe", u""},
+        {StatutActuel::Etudiant, kPrecMissions1, -1, false, u"En dehors de mes études, j'ai animé une équipe",
+         u""},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << "statut " << k.statut << ", " << k.experience1 << "/"
+                                        << k.experience2 << ", present " << k.presentDit);
+        Profile profile = testsupport::fullProfile();
+        profile.statutActuel = k.statut;
+        Candidature c;
+        c.remplirExperiences(profile);
+        c.experience1 = k.experience1;
+        c.experience2 = k.experience2;
+        const PhrasesExperience phrases = phrasesExperience(c, profile, k.presentDit);
+        EXPECT_EQ(phrases.e1, s(k.e1));
+        EXPECT_EQ(phrases.e2, s(k.e2));
+    }
+}
+
 TEST(PhrasesExperience, AStudentsPastWorkAfterHerStudiesSpeaksOfClasses)
 {
     Profile profile = testsupport::fullProfile();
@@ -721,6 +816,33 @@ TEST(PhrasesExperience, ASecondExperienceOfAnyKindRepeatingThePositionIsLeftOut)
         c.experience2 = experience2;
         EXPECT_EQ(phrasesExperience(c, profile).e2, QString()) << experience2;
     }
+}
+
+TEST(prepositionPublication, SurForAWebsiteDansForAPaper)
+{
+    const struct
+    {
+        const char16_t *publication;
+        const char16_t *preposition;
+    } cases[] = {
+        {u"Indeed", u"sur"},
+        {u"LinkedIn", u"sur"},
+        {u"France Travail", u"sur"},
+        {u"Pôle emploi", u"sur"},
+        {u"l'APEC", u"sur"},
+        {u"Welcome to the Jungle", u"sur"},
+        {u"L’Étudiant", u"sur"},
+        {u"le site de la mairie", u"sur"},
+        {u"www.emploi-banque.fr", u"sur"},
+        {u"emploi-public.fr", u"sur"},
+        {u"Internet", u"sur"},
+        {u"Ouest-France", u"dans"},
+        {u"Le Monde", u"dans"},
+        {u"Les Échos", u"dans"},
+        {u"la Voix du Nord", u"dans"},
+    };
+    for (const auto &k : cases)
+        EXPECT_EQ(prepositionPublication(s(k.publication)), s(k.preposition)) << s(k.publication).toStdString();
 }
 
 TEST(remplirTemplate, TheReferenceBracketsTakeThePublicationAndGoWithoutAReference)
@@ -752,12 +874,22 @@ TEST(remplirTemplate, TheReferenceBracketsTakeThePublicationAndGoWithoutAReferen
          u"Votre offre (réf. R12, parue sur Indeed) me plaît."},
         {u"XXXXXXXX", u"XXXXXXXX", u"Indeed", u"Votre offre (réf. ___REFOFFRE___) me plaît.",
          u"Votre offre (réf. XXXXXXXX, parue sur Indeed) me plaît."},
+        {u"R12", u"comptable", u"Ouest-France", u"Votre offre (réf. ___REFOFFRE___) me plaît.",
+         u"Votre offre (réf. R12, parue dans Ouest-France) me plaît."},
+        // ...and without a reference, into the sentence with no brackets.
         {u"XXXXXXXX", u"comptable", u"le site de l'Apec", u"Votre offre (réf. ___REFOFFRE___) me plaît.",
-         u"Votre offre (parue sur le site de l'Apec) me plaît."},
+         u"Votre offre parue sur le site de l'Apec me plaît."},
+        {u"XXXXXXXX", u"comptable", u"LinkedIn", u"Votre annonce (réf. ___REFOFFRE___) concernant un stage.",
+         u"Votre annonce parue sur LinkedIn concernant un stage."},
+        {u"XXXXXXXX", u"comptable", u"Le Monde", u"Votre annonce (réf. ___REFOFFRE___) concernant un stage.",
+         u"Votre annonce parue dans Le Monde concernant un stage."},
         // ...unless the template names it, or has no brackets.
         {u"R12", u"comptable", u"Indeed",
          u"Votre offre parue sur ___PUBLICATIONOFFRE___ (réf. ___REFOFFRE___) me plaît.",
          u"Votre offre parue sur Indeed (réf. R12) me plaît."},
+        {u"R12", u"comptable", u"Ouest-France",
+         u"Votre offre publiée sur ___PUBLICATIONOFFRE___ (réf. ___REFOFFRE___) me plaît.",
+         u"Votre offre publiée dans Ouest-France (réf. R12) me plaît."},
         {u"R12", u"comptable", u"Indeed", u"Votre annonce référencée ___REFOFFRE___ me plaît.",
          u"Votre annonce référencée R12 me plaît."},
     };
@@ -984,8 +1116,8 @@ TEST(remplirTemplate, ExpandsExperienceParagraphsWhole)
         {"offer, experiences of two kinds", kTemplate2_1, 0, 0, kFormation1,
          second(kPrecMissions1),
          u"Durant mes études, j'ai appris la comptabilité analytique, ce qui me rend apte à mener "
-         u"à bien la mission d'ingénieur que vous proposez. Auparavant, "
-         u"j'ai aussi animé une équipe. Mais, conscient que la réussite d'un projet professionnel "
+         u"à bien la mission d'ingénieur que vous proposez. "
+         u"J'ai aussi animé une équipe. Mais, conscient que la réussite d'un projet professionnel "
          u"ne dépend pas seulement de l'expérience et des capacités acquises, j'ai eu à cœur "
          u"de développer des qualités de communication, de dynamisme et d'efficacité dans "
          u"le travail en équipe. Je pourrais donc mettre à profit ces acquis chez vous. "},
@@ -996,16 +1128,15 @@ TEST(remplirTemplate, ExpandsExperienceParagraphsWhole)
          u"professionnel ne dépend pas seulement de l'expérience et des capacités acquises, j'ai "
          u"eu à cœur de développer des qualités de communication, de dynamisme et "
          u"d'efficacité dans le travail en équipe. Je pourrais donc mettre à profit ces acquis "
-         u"au cours de ce contrat en alternance chez vous. "},
-        {"spontaneous, experiences of one kind", kTemplate2_73, 1, 2, kPrecMissions1,
+         u"chez vous. "},
+        {"offer, experiences of one kind", kTemplate2_73, 1, 2, kPrecMissions1,
          second(kPrecMissions3),
          u"Auparavant, j'ai animé une équipe, ce qui me rend apte à "
          u"mener à bien les missions que vous pourriez me proposer. J'ai aussi préparé des "
          u"bilans. Mais, consciente que la réussite d'un projet professionnel ne dépend pas "
          u"seulement de l'expérience et des capacités acquises, j'ai eu à cœur de "
          u"développer des qualités de communication, de dynamisme et d'efficacité dans le "
-         u"travail en équipe. Je pourrais donc mettre à profit ces acquis lors de ce stage chez "
-         u"vous. "},
+         u"travail en équipe. Je pourrais donc mettre à profit ces acquis chez vous. "},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);

@@ -5,6 +5,7 @@
 #include "core/letter/generationprogress.h"
 #include "core/letter/paragraphdraw.h"
 #include "core/letter/randomdraw.h"
+#include "core/letter/voix.h"
 #include "core/profiles/profile.h"
 #include "testsupport.h"
 
@@ -328,6 +329,15 @@ TEST(ParagraphDraw, NamesTheServiceAndTheKindOfPositionInTwoParagraphsAtMost)
          {u"Votre service ___SERVICE___ recrute.", u"Le service ___SERVICE___ me plaît."},
          u"Au service ___SERVICE___, enfin.",
          u"4:1:le service, déjà nommé aux paragraphes 1 et 2"},
+        // A service that says what the sector says is the same phrase.
+        {"the sector, then the service holding its word",
+         {u"Le secteur ___SECTEUR___ me plaît.", u"Votre service ___SERVICE___ recrute."},
+         u"Le domaine ___SECTEUR___, enfin.",
+         u"4:1:le secteur ou le service, déjà nommé aux paragraphes 1 et 2"},
+        {"the sector, then the service, then the service",
+         {u"Le secteur ___SECTEUR___ me plaît.", u"Votre service ___SERVICE___ recrute."},
+         u"Au service ___SERVICE___, enfin.",
+         u"4:1:le secteur ou le service, déjà nommé aux paragraphes 1 et 2"},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -337,6 +347,10 @@ TEST(ParagraphDraw, NamesTheServiceAndTheKindOfPositionInTwoParagraphsAtMost)
         c.remplirExperiences(profile);
         c.experience1 = 0;
         c.service = QStringLiteral("comptabilité");
+        if (std::string_view(k.name).starts_with("the sector")) {
+            c.secteur = 52; // du marketing
+            c.service = QStringLiteral("Marketing");
+        }
         ReprisesLog log;
         const QMap<QString, QString> quatre = {{QStringLiteral("1"), s(k.nomme)},
                                                 {QStringLiteral("2"), QStringLiteral("Disponible.")}};
@@ -416,7 +430,14 @@ TEST(ParagraphDraw, TheCurrentPositionIsNotGivenWhenTheFirstExperienceTellsIt)
     c.experience1 = 2; // the years of teaching
     EXPECT_EQ(paragraphs.preferes(1, {QStringLiteral("1"), QStringLiteral("2")}, charger, c, profile),
               QStringList{QStringLiteral("2")});
-    c.experience1 = 3; // another past work
+    // Another past work: the opening gives the position, so that the
+    // letter tells the present before what came before.
+    c.experience1 = 3;
+    EXPECT_EQ(paragraphs.preferes(1, {QStringLiteral("1"), QStringLiteral("2")}, charger, c, profile),
+              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(paragraphs.preferes(2, {QStringLiteral("1"), QStringLiteral("2")}, charger, c, profile).size(), 2);
+    // A profile without a current position: no preference.
+    profile.profilActuel.clear();
     EXPECT_EQ(paragraphs.preferes(1, {QStringLiteral("1"), QStringLiteral("2")}, charger, c, profile).size(), 2);
 }
 
@@ -457,5 +478,132 @@ TEST(ParagraphDraw, LeavesOutTheKindPhraseWhenAnEarlierParagraphNamesTheKind)
         c.typeCandidature = TypeCandidature::SpontaneeCourrier;
         ReprisesLog log;
         EXPECT_EQ(tirerApres({s(k.premier)}, {{QStringLiteral("1"), deux}}, log, c, profile), s(k.attendu));
+    }
+}
+
+TEST(ParagraphDraw, AServiceWithOtherWordsThanTheSectorIsCountedApart)
+{
+    Profile profile = testsupport::fullProfile();
+    Candidature c;
+    c.remplirExperiences(profile);
+    c.experience1 = 0;
+    c.secteur = 52; // du marketing
+    c.service = QStringLiteral("ventes");
+    ReprisesLog log;
+    const QMap<QString, QString> quatre = {{QStringLiteral("1"), QStringLiteral("Le domaine ___SECTEUR___, enfin.")}};
+    EXPECT_EQ(tirerApres({s(u"Le secteur ___SECTEUR___ me plaît."), s(u"Votre service ___SERVICE___ recrute.")},
+                         quatre, log, c, profile),
+              QStringLiteral("Le domaine du marketing, enfin."));
+    EXPECT_TRUE(log.reprises.isEmpty()) << log.reprises.join(u'/').toStdString();
+}
+
+TEST(Voix, FindsTheWordingsThatDoNotSuitTheCandidate)
+{
+    struct Case
+    {
+        int statut;
+        int type;
+        const char16_t *texte;
+        QStringList trouvees;
+    };
+    const QString debutant = s(u"voix de débutant, le candidat n'est pas étudiant");
+    const auto d = [&](const char16_t *tournure) { return s(u"« %1 » : %2").arg(s(tournure), debutant); };
+    const Case cases[] = {
+        // Someone who works, or has worked, seeking a job.
+        {StatutActuel::Cdi, TypeMission::Emploi, u"Je suis prêt à me former à vos outils.", {d(u"me former")}},
+        {StatutActuel::SansEmploi, TypeMission::Emploi, u"J'ai hâte de faire mes preuves, et d’affiner ma rigueur.",
+         {d(u"faire mes preuves"), d(u"affiner")}},
+        {StatutActuel::Interim, TypeMission::MissionInterim,
+         u"Un employeur qui fait confiance aux nouveaux venus.", {d(u"nouveaux venus")}},
+        {StatutActuel::Cdd, TypeMission::Emploi,
+         u"J'aimerais approfondir ma connaissance du domaine de la santé.", {d(u"approfondir ma connaissance")}},
+        // Whole words only: "formation" is not "former".
+        {StatutActuel::Cdi, TypeMission::Emploi, u"Je me forme chaque jour ; ma formation est solide.", {}},
+        // A student, or an internship or work-study sought: learning is the point.
+        {StatutActuel::Etudiant, TypeMission::Emploi, u"Je suis prêt à me former.", {}},
+        {StatutActuel::Cdi, TypeMission::Stage, u"Je suis prêt à me former.", {}},
+        {StatutActuel::SansEmploi, TypeMission::Alternance, u"J'ai hâte de faire mes preuves.", {}},
+        // Career talk for a summer job or a temporary mission.
+        {StatutActuel::Etudiant, TypeMission::TravailEte,
+         u"C'est avec confiance que j'envisage la suite de mon parcours.",
+         {s(u"« la suite de mon parcours » : propos de carrière pour un emploi d'été")}},
+        {StatutActuel::Interim, TypeMission::MissionInterim, u"J'aimerais assumer de vraies responsabilités.",
+         {s(u"« de vraies responsabilités » : propos de carrière pour une mission d'intérim")}},
+        {StatutActuel::Cdi, TypeMission::Emploi, u"J'aimerais assumer de vraies responsabilités.", {}},
+        {StatutActuel::Etudiant, TypeMission::Stage, u"Ma carrière commence ici.", {}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(s(k.texte).toStdString());
+        Profile profile = testsupport::fullProfile();
+        profile.statutActuel = k.statut;
+        profile.typeMission = k.type;
+        EXPECT_EQ(Voix::tournuresDeplacees(s(k.texte), profile), k.trouvees);
+    }
+}
+
+TEST(ParagraphDraw, DrawsAgainAParagraphWhoseVoiceDoesNotFit)
+{
+    struct Case
+    {
+        const char *name;
+        int statut;
+        QMap<QString, QString> deux;
+        const char16_t *attendu;
+        int reprises; // -1: as the draw falls
+    };
+    const Case cases[] = {
+        {"a clean draw is found", StatutActuel::Cdi,
+         {{QStringLiteral("1"), s(u"Je suis prêt à me former.")},
+          {QStringLiteral("2"), s(u"Je suis disponible.")},
+          {QStringLiteral("3"), s(u"J'ai hâte de faire mes preuves.")}},
+         u"Je suis disponible.", -1},
+        {"the fewest faults win", StatutActuel::Cdi,
+         {{QStringLiteral("1"), s(u"Je veux me former et faire mes preuves.")},
+          {QStringLiteral("2"), s(u"Je veux faire mes preuves.")}},
+         u"Je veux faire mes preuves.", 1},
+        {"a student keeps the first draw", StatutActuel::Etudiant,
+         {{QStringLiteral("1"), s(u"Je veux me former.")}, {QStringLiteral("2"), s(u"Je veux me former.")}},
+         u"Je veux me former.", 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Profile profile = testsupport::fullProfile();
+        profile.statutActuel = k.statut;
+        Candidature c;
+        c.remplirExperiences(profile);
+        c.experience1 = 0;
+        ReprisesLog log;
+        EXPECT_EQ(tirerApres({s(u"Je vous écris.")}, k.deux, log, c, profile), s(k.attendu));
+        // --expliquer tells why a draw was set aside.
+        for (const QString &reprise : log.reprises)
+            EXPECT_TRUE(reprise.startsWith(QStringLiteral("2:")) && reprise.contains(QStringLiteral("voix de débutant")))
+                << reprise.toStdString();
+        if (k.reprises >= 0) {
+            EXPECT_EQ(log.reprises.isEmpty(), k.reprises == 0);
+        }
+    }
+}
+
+TEST(ParagraphDraw, PastWorkIsAuparavantOnlyAfterTheOpeningGaveThePosition)
+{
+    struct Case
+    {
+        const char16_t *ouverture;
+        const char16_t *attendu;
+    };
+    const Case cases[] = {
+        {u"Je suis ___FONCTIONACTUELLE___ et je vous écris.", u"Auparavant, j'ai animé une équipe."},
+        {u"Je vous écris.", u"J'ai animé une équipe."},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(s(k.ouverture).toStdString());
+        Profile profile = testsupport::fullProfile();
+        profile.statutActuel = StatutActuel::Cdi;
+        Candidature c;
+        c.remplirExperiences(profile);
+        c.experience1 = 2; // "j'ai animé une équipe"
+        ReprisesLog log;
+        EXPECT_EQ(tirerApres({s(k.ouverture)}, {{QStringLiteral("1"), QStringLiteral("___EXP1___.")}}, log, c, profile),
+                  s(k.attendu));
     }
 }

@@ -29,6 +29,8 @@ constexpr std::array<KindWords, 3> kKinds = {{
     {u"En ce moment, ", u"mon travail actuel"},
 }};
 
+const QString kAuparavant = QStringLiteral("Auparavant, ");
+
 QString lower(const QString &x)
 {
     return changerCasse(x, CaseMode::LowerFirst, FinalStop::Drop);
@@ -55,7 +57,7 @@ struct RecitExperience
     QString nounPhrase;
 };
 
-RecitExperience recit(const QString &entry, const Profile &profile)
+RecitExperience recit(const QString &entry, const Profile &profile, bool presentDit = true)
 {
     RecitExperience r;
     r.genre = genreExperience(entry, profile);
@@ -77,6 +79,10 @@ RecitExperience recit(const QString &entry, const Profile &profile)
     } else if (r.genre == Genre::PrecedentesMissions) {
         r.introduction = introductionExperiencePassee(entry, profile);
         r.nounPhrase = lieuExperiencesPassees(profile);
+        // "Auparavant" needs a present to stand before: without the current
+        // position told earlier in the letter, the entry stands alone.
+        if (!presentDit && r.introduction == kAuparavant)
+            r.introduction.clear();
     } else if (r.genre == Genre::TravailActuel && estEtudiant(profile)) {
         r.nounPhrase = QStringLiteral("mon activité actuelle");
     }
@@ -205,6 +211,18 @@ private:
     QString m_comparaison;
 };
 
+// The position sought when the paragraph has already named its kind: a
+// noun that points back to it without naming the kind again.
+QString formeSansGenre(int type)
+{
+    switch (type) {
+    case TypeMission::MissionInterim: return QStringLiteral("cette mission");
+    case TypeMission::Stage:
+    case TypeMission::Alternance: return QStringLiteral("cette place");
+    default: return QStringLiteral("ce poste");
+    }
+}
+
 // The intro of "<intro> d'___TYPEMISSIONNOM2___", with its blank and "d'",
 // at the end of the letter written so far; not after a comma, where leaving
 // it out would leave two commas.
@@ -302,7 +320,7 @@ QString introductionExperiencePassee(const QString &entry, const Profile &profil
         return QStringLiteral("Au cours de mes précédentes missions, ");
     if (estEtudiant(profile))
         return QStringLiteral("En dehors de mes études, ");
-    return QStringLiteral("Auparavant, ");
+    return kAuparavant;
 }
 
 QString lieuExperiencesPassees(const Profile &profile)
@@ -320,13 +338,13 @@ bool estEtudiant(const Profile &profile)
         || profile.statutActuel == StatutActuel::StagiaireFinEtudes;
 }
 
-PhrasesExperience phrasesExperience(const Candidature &c, const Profile &profile)
+PhrasesExperience phrasesExperience(const Candidature &c, const Profile &profile, bool presentDit)
 {
     PhrasesExperience phrases;
     const QString x1 = c.texteExperience1();
     const QString x2 = c.texteExperience2();
 
-    const RecitExperience r1 = recit(x1, profile);
+    const RecitExperience r1 = recit(x1, profile, presentDit);
     phrases.introduction1 = r1.introduction;
     phrases.p = r1.nounPhrase;
     phrases.e1 = r1.introduction + (r1.introduction.isEmpty() && r1.genre != Genre::Aucun
@@ -336,7 +354,8 @@ PhrasesExperience phrasesExperience(const Candidature &c, const Profile &profile
     // drops it, on screen too).
     if (x2 == x1 || x2.isEmpty())
         return phrases;
-    const RecitExperience r2 = recit(x2, profile);
+    // Current work told first is the present past work stands before.
+    const RecitExperience r2 = recit(x2, profile, presentDit || r1.genre == Genre::TravailActuel);
     if (r2.genre == Genre::Aucun)
         return phrases;
     // The current position is already given by the opening paragraph: a
@@ -352,8 +371,10 @@ PhrasesExperience phrasesExperience(const Candidature &c, const Profile &profile
     // Two experiences from the same place: the introduction is not said twice.
     // Past work after past work is not "Auparavant" again: the first
     // already said when.
+    // Nor after studies: "Auparavant" would set the work before them.
     phrases.introduction2 = r2.introduction == r1.introduction
             || (r2.genre == Genre::PrecedentesMissions && r1.genre == r2.genre)
+            || (r1.genre == Genre::Etudes && r2.introduction == kAuparavant)
         ? QString()
         : r2.introduction;
     // "Durant mes études, …. En dehors de mes études, …": the second says "des cours".
@@ -366,8 +387,14 @@ PhrasesExperience phrasesExperience(const Candidature &c, const Profile &profile
         phrases.p = phrases.p.isEmpty() ? r2.nounPhrase : phrases.p + QStringLiteral(" et de ") + r2.nounPhrase;
 
     // A second experience of studies or previous missions that starts with
-    // "j'ai" gets an "aussi".
-    if (r2.genre != Genre::TravailActuel) {
+    // "j'ai" gets an "aussi"; not a diploma or a certificate after work,
+    // which "aussi" would make sound minor ("J'ai aussi obtenu mon diplôme
+    // d'État"): it is stated plainly.
+    const bool certificatApresTravail = r2.genre == Genre::Etudes && estFormationCertifiante(x2)
+        && (r1.genre == Genre::PrecedentesMissions || r1.genre == Genre::TravailActuel);
+    // "Auparavant" already says it comes beside the present: no "aussi".
+    if (r2.genre != Genre::TravailActuel && !certificatApresTravail
+        && phrases.introduction2 != kAuparavant) {
         const QString i2 = phrases.introduction2;
         if (i2.isEmpty())
             replaceFirst(phrases.e2, QStringLiteral("J'ai "), QStringLiteral("J'ai aussi "));
@@ -375,6 +402,26 @@ PhrasesExperience phrasesExperience(const Candidature &c, const Profile &profile
             replaceFirst(phrases.e2, i2 + QStringLiteral("j'ai "), i2 + QStringLiteral("j'ai aussi "));
     }
     return phrases;
+}
+
+QString prepositionPublication(const QString &publication)
+{
+    // The usual job boards and the signs of an address on the web.
+    static const char16_t *const kSites[] = {
+        u"indeed", u"linkedin", u"france travail", u"pôle emploi", u"pole emploi", u"apec",
+        u"hellowork", u"monster", u"welcome to the jungle", u"cadremploi", u"jobteaser",
+        u"meteojob", u"leboncoin", u"le bon coin", u"l'étudiant", u"letudiant", u"studentjob",
+        u"regionsjob", u"keljob", u"glassdoor", u"facebook", u"twitter", u"instagram",
+        u"site", u"www", u".fr", u".com", u".org", u".net", u".eu", u"internet", u"http",
+        u"en ligne", u"réseau social", u"réseaux sociaux", u"plateforme",
+    };
+    QString nom = publication.toLower();
+    nom.replace(u'’', u'\'');
+    for (const char16_t *site : kSites) {
+        if (nom.contains(QString::fromUtf16(site)))
+            return QStringLiteral("sur");
+    }
+    return QStringLiteral("dans");
 }
 
 QString intituleEnTexte(const QString &intitule)
@@ -451,7 +498,7 @@ QString phraseContact(const Candidature &c)
 }
 
 ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &c, const Profile &profile,
-                                   GenerationProgress *progress, bool posteDejaNomme)
+                                   GenerationProgress *progress, const ContexteLettre &contexte)
 {
     if (progress)
         progress->progression();
@@ -465,8 +512,11 @@ ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &c, 
         return typeConnu ? QString::fromUtf16(forms[size_t(type)].*champ) : QString();
     };
     const NomOrganisation organisation = lireNomOrganisation(c.societe);
-    const PhrasesExperience phrases = phrasesExperience(c, profile);
+    const PhrasesExperience phrases = phrasesExperience(c, profile, contexte.presentDit);
     const bool masculin = profile.estMasculin();
+    // Once the paragraph has named the kind of position sought, a later
+    // placeholder of the kind takes a plain form that does not name it again.
+    bool genreNommeIci = false;
 
     // Every placeholder and gender token of the template, in one pass.
     static const QRegularExpression jeton(
@@ -493,56 +543,56 @@ ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &c, 
             r.societe(o.texte);
         } else if (nom == u"___TYPEMISSIONADV___") {
             r.poste(forme(&TypeMissionForms::formeDe));
+            genreNommeIci = typeConnu;
         } else if (nom == u"___TYPEMISSIONVERB___") {
             // The verb is a word of its own; the noun it takes is the position.
             const QString verbe = forme(&TypeMissionForms::verbe);
             const QString typeNom = forme(&TypeMissionForms::nom);
-            if (!typeNom.isEmpty() && verbe.endsWith(typeNom)) {
+            if (genreNommeIci) {
+                // "votre offre d'alternance … J'aspire à travailler chez
+                // L'Oréal", not "à travailler en alternance".
+                r.programme(QStringLiteral("travailler"));
+            } else if (!typeNom.isEmpty() && verbe.endsWith(typeNom)) {
                 r.programme(verbe.chopped(typeNom.size()));
                 r.poste(typeNom);
+                genreNommeIci = true;
             } else {
                 r.programme(verbe);
             }
         } else if (nom == u"___TYPEMISSIONNOM___") {
-            r.poste(forme(&TypeMissionForms::nom));
+            if (genreNommeIci && typeConnu) {
+                // "l'offre de stage … je souhaite obtenir cette place".
+                r.programme(formeSansGenre(type));
+            } else {
+                r.poste(forme(&TypeMissionForms::nom));
+                genreNommeIci = typeConnu;
+            }
         } else if (nom == u"___TYPEMISSIONNOM2___") {
             // A job is never "une mission": its sentence reads whole without
             // the phrase "lors d'___TYPEMISSIONNOM2___". Nor does the phrase
             // name again a kind of position an earlier paragraph named
             // ("… une mission d'intérim." then "… lors d'une mission
             // d'intérim.").
+            // In answer to an offer the opening has named the position
+            // offered: "au cours de ce contrat en alternance" would hang.
             const auto intro = introTypeMission().match(r.texte());
             const QString mot = intro.captured(1);
-            if ((type == TypeMission::Emploi || posteDejaNomme) && intro.hasMatch()) {
+            const bool laisser = type == TypeMission::Emploi || contexte.posteDejaNomme || genreNommeIci
+                || !c.spontanee();
+            if (laisser && intro.hasMatch()) {
                 r.retirer(intro.capturedLength());
             } else if (type == TypeMission::TravailEte && intro.hasMatch()) {
                 // "lors d'un emploi d'été" is not French: "le temps d'un été".
                 r.retirer(intro.capturedLength());
                 r.modele(QStringLiteral(" le temps d'"));
                 r.poste(QStringLiteral("un été"));
-            } else if (intro.hasMatch() && (!c.spontanee() || type == TypeMission::Alternance)) {
+            } else if (intro.hasMatch() && type == TypeMission::Alternance
+                       && (mot == u"lors" || mot.startsWith(QStringLiteral("à l")))) {
                 // A contract is not an occasion: "au cours d'un contrat en
-                // alternance". In answer to an offer, the position is the one
-                // offered: "lors de ce stage", "au cours de cette mission".
-                QString debut = mot;
-                if (type == TypeMission::Alternance
-                    && (mot == u"lors" || mot.startsWith(QStringLiteral("à l"))))
-                    debut = QStringLiteral("au cours");
+                // alternance".
                 r.retirer(intro.capturedLength());
-                if (c.spontanee()) {
-                    r.modele(u' ' + debut + QStringLiteral(" d'"));
-                    r.poste(forme(&TypeMissionForms::nom));
-                } else {
-                    // "un stage" → "ce stage", "une mission d'intérim" →
-                    // "cette mission d'intérim".
-                    QString nomPoste = forme(&TypeMissionForms::nom);
-                    if (nomPoste.startsWith(QStringLiteral("une ")))
-                        nomPoste = QStringLiteral("cette ") + nomPoste.mid(4);
-                    else if (nomPoste.startsWith(QStringLiteral("un ")))
-                        nomPoste = QStringLiteral("ce ") + nomPoste.mid(3);
-                    r.modele(u' ' + debut + QStringLiteral(" de "));
-                    r.poste(nomPoste);
-                }
+                r.modele(QStringLiteral(" au cours d'"));
+                r.poste(forme(&TypeMissionForms::nom));
             } else {
                 r.poste(forme(&TypeMissionForms::nom));
             }
@@ -561,6 +611,12 @@ ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &c, 
             rempli.nommeSecteur = true;
             r.secteur(CandidatureLists::secteursHidden().value(c.secteur));
         } else if (nom == u"___PUBLICATIONOFFRE___") {
+            // "parue sur Indeed", "parue dans Ouest-France".
+            if (finitParMot(r.texte(), QStringLiteral("sur ")) && publicationDonnee(c)
+                && prepositionPublication(c.offrePublieeSur) == u"dans") {
+                r.retirer(4);
+                r.modele(QStringLiteral("dans "));
+            }
             r.saisie(c.offrePublieeSur);
         } else if (nom == u"___REFOFFRE___") {
             // An offer known by its title only: the reference in brackets
@@ -572,21 +628,24 @@ ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &c, 
             // The place of publication the user gave, when the template
             // does not name it itself, goes into the brackets: "(réf. R12,
             // parue sur Indeed)", or "(parue sur Indeed)" without a reference.
+            // Without a reference the publication stands in the sentence,
+            // with no brackets: "Votre annonce parue sur LinkedIn concernant".
             const bool publication = publicationDonnee(c)
                 && !modele.contains(QStringLiteral("___PUBLICATIONOFFRE___"));
+            const QString publiee = c.offrePublieeSur.trimmed();
+            const QString parue = QStringLiteral("parue ") + prepositionPublication(publiee) + u' ';
             if (c.refOffre == kMarqueur && intituleDonne(c) && entreParentheses) {
                 r.retirer(avant.capturedLength());
+                ++depuis;
                 if (publication) {
-                    r.modele(QStringLiteral(" (parue sur "));
-                    r.saisie(c.offrePublieeSur.trimmed());
-                } else {
-                    ++depuis;
+                    r.modele(u' ' + parue);
+                    r.saisie(publiee);
                 }
             } else {
                 r.saisie(c.refOffre);
                 if (publication && entreParentheses) {
-                    r.modele(QStringLiteral(", parue sur "));
-                    r.saisie(c.offrePublieeSur.trimmed());
+                    r.modele(QStringLiteral(", ") + parue);
+                    r.saisie(publiee);
                 }
             }
         } else if (nom == u"___INTITULEMISSION___") {
@@ -597,7 +656,9 @@ ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &c, 
             rempli.nommeService = true;
             r.saisie(c.service);
         } else if (nom == u"___FONCTIONACTUELLE___") {
-            r.saisie(fonctionEnIncise(profile.profilActuel, modele.mid(depuis)));
+            const QString fonction = fonctionEnIncise(profile.profilActuel, modele.mid(depuis));
+            rempli.donneFonction = !fonction.isEmpty();
+            r.saisie(fonction);
         } else if (nom == u"___DATEDISPO___") {
             r.programme(dateDisponibilite(profile));
         } else if (nom == u"___EXP1___") {

@@ -49,8 +49,14 @@ struct PhrasesExperience
 // training, or that already speaks of studies, stands without "Durant mes
 // études". A student's current work is "mon activité actuelle". A second
 // experience of current work that says again what the profile's current
-// position says is left out.
-PhrasesExperience phrasesExperience(const Candidature &candidature, const Profile &profile);
+// position says is left out. `presentDit` tells whether the letter has
+// already given the current position: without it, past work is not
+// introduced by "Auparavant" (unless current work is told first). A second
+// experience takes "aussi" after one of studies or past work, except a
+// diploma or a certificate after work, stated plainly; past work after
+// studies takes no "Auparavant".
+PhrasesExperience phrasesExperience(const Candidature &candidature, const Profile &profile,
+                                    bool presentDit = true);
 
 // True for a studies entry that is a certificate or a training rather than a
 // course of study ("j'ai obtenu le CACES 3", "j'ai passé le BAFA").
@@ -105,6 +111,21 @@ QString fonctionEnIncise(const QString &fonction, const QString &suite);
 // in the contact panel in place of the marker for a forum or a fair.
 QString phraseContact(const Candidature &candidature);
 
+// Where the offer was published, as the letter introduces it: "sur" for a
+// website (the usual job boards, or a name holding "site", "www", ".fr",
+// ".com", "Internet"...), "dans" for a newspaper or a magazine.
+QString prepositionPublication(const QString &publication);
+
+// What the paragraphs kept before this one say, which the paragraph takes
+// into account.
+struct ContexteLettre
+{
+    // An earlier paragraph names the kind of position sought.
+    bool posteDejaNomme = false;
+    // The current position has been given: past work may be "Auparavant".
+    bool presentDit = true;
+};
+
 // A filled paragraph: the text of the letter, and the same text for the
 // repetition check, where every value the user typed and the closing address
 // are break marks and the sector phrase is the sector mark.
@@ -115,6 +136,7 @@ struct ParagrapheRempli
     bool nommeSecteur = false; // the template names the sector
     bool nommePoste = false;   // a form of the kind of position sought stands in it
     bool nommeService = false; // the template names the service
+    bool donneFonction = false; // the current position stands in it
 };
 
 // Fills a template for one candidate and one application in one pass over
@@ -122,14 +144,15 @@ struct ParagrapheRempli
 // replaced where it stands, and no value is read again, so a company named
 // "heureu[x|se]" stays as typed. The words just before a value adapt to it:
 // "de" elides ("d'Orange"), contracts with an organisation's article ("du
-// Crédit agricole"), "chez" becomes "à la" before "la mairie"; for a job the
-// phrase "lors d'___TYPEMISSIONNOM2___" and its like are left out, and so
-// for every kind when `posteDejaNomme` says that an earlier paragraph of the
-// letter already names the kind of position sought. A blank before ":", ";",
-// "?" and "!" becomes a no-break space.
+// Crédit agricole"), "chez" becomes "à la" before "la mairie". The phrase
+// "lors d'___TYPEMISSIONNOM2___" and its like are left out for a job, in
+// answer to an offer, and for every kind when the paragraph or an earlier one
+// (`contexte`) already names the kind of position sought; a second type
+// placeholder in one paragraph takes a plain form ("travailler", "cette
+// place"). A blank before ":", ";", "?" and "!" becomes a no-break space.
 ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &candidature,
                                    const Profile &profile, GenerationProgress *progress = nullptr,
-                                   bool posteDejaNomme = false);
+                                   const ContexteLettre &contexte = {});
 
 // The text of remplirParagraphe.
 QString remplirTemplate(const QString &modele, const Candidature &candidature, const Profile &profile,

@@ -5,6 +5,8 @@
 #include "core/letter/generationprogress.h"
 #include "core/letter/randomdraw.h"
 #include "core/letter/repetition.h"
+#include "core/letter/voix.h"
+#include "core/profiles/profile.h"
 
 #include <algorithm>
 #include <tuple>
@@ -32,15 +34,42 @@ ParagraphDraw::ParagraphDraw(RandomDraw &draw, GenerationProgress *progress)
 {
 }
 
+bool ParagraphDraw::serviceDansSecteur(const Candidature &c)
+{
+    // The service's words against the sector phrase's, by their stems: the
+    // service "marketing" and the sector "du marketing et de la
+    // communication" share "marketing".
+    const QString secteur = CandidatureLists::secteursHidden().value(c.secteur);
+    QStringList racinesSecteur;
+    for (const QString &mot : Repetition::motsPleins(secteur))
+        racinesSecteur << Repetition::racine(mot);
+    for (const QString &mot : Repetition::motsPleins(c.service.toLower())) {
+        if (racinesSecteur.contains(Repetition::racine(mot)))
+            return true;
+    }
+    return false;
+}
+
 int ParagraphDraw::marquesEnTrop(const ParagrapheRempli &rempli, QStringList *raisons) const
 {
+    // A service that says what the sector says ("marketing" in "du
+    // marketing et de la communication"): the two are one phrase.
+    const auto nomme = [this](const ParagrapheRempli &x, const Marque &marque) {
+        if (m_serviceDansSecteur
+            && (marque.champ == &ParagrapheRempli::nommeSecteur || marque.champ == &ParagrapheRempli::nommeService))
+            return x.nommeSecteur || x.nommeService;
+        return x.*marque.champ;
+    };
     int enTrop = 0;
     for (const Marque &marque : kMarques) {
-        if (!(rempli.*marque.champ))
+        // Sector and service as one phrase are counted once.
+        if (m_serviceDansSecteur && marque.champ == &ParagrapheRempli::nommeService)
+            continue;
+        if (!nomme(rempli, marque))
             continue;
         QList<int> avec;
         for (const Retenu &retenu : m_retenus) {
-            if (retenu.rempli.*marque.champ)
+            if (nomme(retenu.rempli, marque))
                 avec << retenu.paragraphe;
         }
         if (avec.size() < 2)
@@ -48,7 +77,9 @@ int ParagraphDraw::marquesEnTrop(const ParagrapheRempli &rempli, QStringList *ra
         ++enTrop;
         if (raisons) {
             *raisons << QStringLiteral("%1, déjà nommé aux paragraphes %2 et %3")
-                            .arg(QString::fromUtf16(marque.nom))
+                            .arg(m_serviceDansSecteur && marque.champ == &ParagrapheRempli::nommeSecteur
+                                     ? QStringLiteral("le secteur ou le service")
+                                     : QString::fromUtf16(marque.nom))
                             .arg(avec.at(0))
                             .arg(avec.at(1));
         }
@@ -119,9 +150,13 @@ QStringList ParagraphDraw::preferes(int paragraphe, const QStringList &candidats
             garder(QStringLiteral("(réf. ___REFOFFRE___)"), true);
     }
     // A first experience that tells the current position again: the
-    // position is not given as well.
+    // position is not given as well. Otherwise the opening gives it, so
+    // that the letter says who writes before telling what came before.
+    const QString fonction = QStringLiteral("___FONCTIONACTUELLE___");
     if (repeteFonctionActuelle(c.texteExperience1(), p))
-        garder(QStringLiteral("___FONCTIONACTUELLE___"), false);
+        garder(fonction, false);
+    else if (paragraphe == 1 && !p.profilActuel.trimmed().isEmpty())
+        garder(fonction, true);
     return choisis;
 }
 
@@ -131,16 +166,25 @@ QString ParagraphDraw::tirer(int paragraphe, const QStringList &tous,
 {
     const QStringList candidats = preferes(paragraphe, tous, charger, c, p);
     // A paragraph does not name again, in passing, the kind of position an
-    // earlier paragraph named.
-    const bool posteDejaNomme = std::any_of(m_retenus.cbegin(), m_retenus.cend(), [](const Retenu &retenu) {
+    // earlier paragraph named; past work is "Auparavant" only once the
+    // letter has given the current position.
+    ContexteLettre contexte;
+    contexte.posteDejaNomme = std::any_of(m_retenus.cbegin(), m_retenus.cend(), [](const Retenu &retenu) {
         return retenu.rempli.nommePoste;
     });
+    contexte.presentDit = std::any_of(m_retenus.cbegin(), m_retenus.cend(), [](const Retenu &retenu) {
+        return retenu.rempli.donneFonction;
+    });
+    m_serviceDansSecteur = serviceDansSecteur(c);
+    // The voice of the experiences and motivation paragraphs fits the candidate.
+    const bool voix = paragraphe == 2 || paragraphe == 4;
     QStringList restants = candidats;
     QString meilleur;
     ParagrapheRempli meilleurRempli;
-    // A phrase named a third time first, then the fewest shared phrases,
-    // shared pairs of words, shared ideas, then the shortest account.
-    using Poids = std::tuple<int, int, int, int, qsizetype>;
+    // A phrase named a third time first, then a voice that does not fit,
+    // then the fewest shared phrases, shared pairs of words, shared ideas,
+    // then the shortest account.
+    using Poids = std::tuple<int, int, int, int, int, qsizetype>;
     Poids moinsDeReprises;
     for (int essai = 0; essai < kEssais && !restants.isEmpty(); ++essai) {
         if (essai > 0)
@@ -149,9 +193,14 @@ QString ParagraphDraw::tirer(int paragraphe, const QStringList &tous,
         // Only the first expansion moves the gauge: a generation makes the
         // same number of steps however many draws it takes.
         const ParagrapheRempli rempli =
-            remplirParagraphe(charger(choisi), c, p, essai == 0 ? m_progress : nullptr, posteDejaNomme);
-        const Reprises r = examiner(rempli);
-        const Poids poids{r.marques, r.phrases, r.paires, r.idees, r.raisons.join(u' ').size()};
+            remplirParagraphe(charger(choisi), c, p, essai == 0 ? m_progress : nullptr, contexte);
+        Reprises r = examiner(rempli);
+        if (voix) {
+            const QStringList deplacees = Voix::tournuresDeplacees(rempli.texte, p);
+            r.raisons << deplacees;
+            r.voix = int(deplacees.size());
+        }
+        const Poids poids{r.marques, r.voix, r.phrases, r.paires, r.idees, r.raisons.join(u' ').size()};
         if (essai == 0 || poids < moinsDeReprises) {
             meilleur = choisi;
             meilleurRempli = rempli;

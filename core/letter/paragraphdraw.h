@@ -18,11 +18,15 @@ struct Profile;
 // one of them a phrase (three words or more, two of them content words), two
 // content words standing together, or two distinctive words of feeling or
 // quality (words compared by their stems); or when it would name the sector,
-// the service or the kind of position sought a third time. Such a paragraph
-// is drawn again from the same candidates, until the letter is clean or
-// kEssais draws are made; the best draw is then kept: the fewest phrases
-// named a third time, then the fewest shared phrases, pairs and ideas, the
-// first drawn. With a fixed seed a letter stays repeatable. Once a kept
+// the service or the kind of position sought a third time (a service that
+// says what the sector says counts as the sector); or, for the experiences
+// and the motivation, when its voice does not fit the candidate (a beginner's
+// wording for one who has worked, career talk for a summer job or a
+// temporary mission: see Voix). Such a paragraph is drawn again from the
+// same candidates, until the letter is clean or kEssais draws are made; the
+// best draw is then kept: the fewest phrases named a third time, then the
+// fewest wordings in the wrong voice, then the fewest shared phrases, pairs
+// and ideas, the first drawn. With a fixed seed a letter stays repeatable. Once a kept
 // paragraph names the kind of position sought, the phrase "lors
 // d'___TYPEMISSIONNOM2___" and its like are left out of the later ones.
 class ParagraphDraw
@@ -44,7 +48,8 @@ public:
     // those that do not when none was given; those that do not give the
     // current position when the first experience tells it again; for an
     // offer known by its title only, those that give the reference in
-    // brackets (left out of the letter). A
+    // brackets (left out of the letter); for the opening, those that give
+    // the current position when the profile has one. A
     // preference only: all the candidates when none fits.
     QStringList preferes(int paragraphe, const QStringList &candidats,
                          const std::function<QString(const QString &)> &charger,
@@ -62,6 +67,7 @@ private:
         int phrases = 0;
         int paires = 0;
         int idees = 0;
+        int voix = 0;
     };
     Reprises examiner(const ParagrapheRempli &rempli) const;
     // How many of the sector, the service and the kind of position the
@@ -74,7 +80,12 @@ private:
         ParagrapheRempli rempli;
     };
 
+    // True when the service's words are those of the sector phrase: the
+    // two count as one phrase for the limit of two paragraphs.
+    static bool serviceDansSecteur(const Candidature &candidature);
+
     RandomDraw &m_draw;
+    bool m_serviceDansSecteur = false;
     GenerationProgress *m_progress;
     QList<Retenu> m_retenus;
 };
