@@ -11,9 +11,9 @@ const QList<QuotedTemplate> &quotedTemplates()
 {
     static const QList<QuotedTemplate> quoted = {
     {"1_1",
-     u"L'offre ___TYPEMISSIONADV___ disponible sur ___PUBLICATIONOFFRE___ (réf. ___REFOFFRE___) dans le domaine ___SECTEUR___ a retenu toute mon attention. Je suis actuellement ___FONCTIONACTUELLE___ et souhaiterais rejoindre ___SOCIETE___. "},
+     u"L'offre ___TYPEMISSIONADV___ parue sur ___PUBLICATIONOFFRE___ (réf. ___REFOFFRE___) a retenu toute mon attention. Je suis actuellement ___FONCTIONACTUELLE___ et souhaiterais rejoindre ___SOCIETE___, car le domaine ___SECTEUR___ m'intéresse depuis longtemps. "},
     {"1_37",
-     u"Les profils décrits dans les offres d'emploi de votre site Internet ont porté mon attention vers ___SOCIETE___. Je suis actuellement ___FONCTIONACTUELLE___ et souhaiterais ___TYPEMISSIONVERB___ dans le domaine ___SECTEUR___ chez vous. "},
+     u"En lisant sur votre site Internet les profils que vous recherchez, j'ai eu envie de vous écrire. Je suis actuellement ___FONCTIONACTUELLE___ et souhaiterais ___TYPEMISSIONVERB___ chez ___SOCIETE___, car le domaine ___SECTEUR___ m'intéresse tout particulièrement. "},
     {"1_46",
      u"À la suite de ___PRECCONTACT___, je vous confirme mon intérêt pour ___SOCIETE___ et plus particulièrement pour l'offre ___TYPEMISSIONADV___ (réf. ___REFOFFRE___) que vous proposez. Je suis actuellement ___FONCTIONACTUELLE___ et souhaiterais rejoindre vos équipes dans le domaine ___SECTEUR___. "},
     {"1_103",
