@@ -607,3 +607,69 @@ TEST(ParagraphDraw, PastWorkIsAuparavantOnlyAfterTheOpeningGaveThePosition)
                   s(k.attendu));
     }
 }
+
+TEST(ParagraphDraw, AWordOfTheRequestInAThirdParagraphMakesItDrawnAgain)
+{
+    struct Case
+    {
+        const char *name;
+        const char16_t *premier;
+        QMap<QString, QString> quatre;
+        const char16_t *attendu;
+        const char16_t *raison; // of the first draw set aside, or none
+    };
+    const Case cases[] = {
+        {"the offer's title, then the studies, then the motivation", u"Le poste de ___INTITULEMISSION___ me plaît.",
+         {{QStringLiteral("1"), s(u"La comptabilité analytique me plaît.")}},
+         u"La comptabilité analytique me plaît.",
+         u"4:1:« analytique », déjà aux paragraphes 1 et 2|« comptabilité », déjà aux paragraphes 1 et 2"},
+        {"a clean draw is kept", u"Le poste de ___INTITULEMISSION___ me plaît.",
+         {{QStringLiteral("1"), s(u"La comptabilité me plaît.")}, {QStringLiteral("2"), s(u"Je suis disponible.")}},
+         u"Je suis disponible.", nullptr},
+        {"in one earlier paragraph only", u"Je vous écris.",
+         {{QStringLiteral("1"), s(u"La comptabilité me plaît.")}}, u"La comptabilité me plaît.", nullptr},
+        // The service is counted on its own, in two paragraphs at most.
+        {"the service is not such a word", u"Votre service ___SERVICE___ recrute.",
+         {{QStringLiteral("1"), s(u"La comptabilité me plaît.")}}, u"La comptabilité me plaît.", nullptr},
+        {"the fewest such words win", u"Le poste de ___INTITULEMISSION___ me plaît.",
+         {{QStringLiteral("1"), s(u"La comptabilité analytique me plaît.")},
+          {QStringLiteral("2"), s(u"La comptabilité me plaît.")}},
+         u"La comptabilité me plaît.", nullptr},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Profile profile = testsupport::fullProfile();
+        Candidature c;
+        c.remplirExperiences(profile);
+        c.experience1 = 0; // "j'ai appris la comptabilité analytique"
+        c.service = s(u"comptabilité analytique");
+        c.intituleOffre = s(u"contrôleur en comptabilité analytique");
+        ReprisesLog log;
+        EXPECT_EQ(tirerApres({s(k.premier), s(u"___EXP1___.")}, k.quatre, log, c, profile), s(k.attendu));
+        if (k.raison) {
+            ASSERT_FALSE(log.reprises.isEmpty());
+            EXPECT_EQ(log.reprises.first(), s(k.raison));
+        }
+        if (k.quatre.size() == 1 && !k.raison) {
+            EXPECT_TRUE(log.reprises.isEmpty()) << log.reprises.join(u'/').toStdString();
+        }
+    }
+}
+
+TEST(ParagraphDraw, TheSectorAfterTheSameWordsTypedInTwoParagraphsIsAnEcho)
+{
+    Profile profile = testsupport::fullProfile();
+    profile.formation1 = s(u"j'ai étudié le marketing digital");
+    Candidature c;
+    c.remplirExperiences(profile);
+    c.experience1 = 0;
+    c.secteur = 52; // du marketing
+    c.intituleOffre = s(u"assistant marketing");
+    ReprisesLog log;
+    const QMap<QString, QString> quatre = {{QStringLiteral("1"), QStringLiteral("Le domaine ___SECTEUR___, enfin.")},
+                                           {QStringLiteral("2"), QStringLiteral("Je suis disponible.")}};
+    EXPECT_EQ(tirerApres({s(u"Le poste d'___INTITULEMISSION___ me plaît."), s(u"___EXP1___.")}, quatre, log, c, profile),
+              QStringLiteral("Je suis disponible."));
+    for (const QString &reprise : log.reprises)
+        EXPECT_EQ(reprise, s(u"4:1:« marketing », déjà aux paragraphes 1 et 2"));
+}

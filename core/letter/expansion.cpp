@@ -151,6 +151,7 @@ public:
     {
         m_texte += texte;
         m_comparaison += texte;
+        m_mots += texte;
     }
     // Words of the program (the date, a verb of the kind of position).
     void programme(const QString &texte) { modele(texte); }
@@ -162,6 +163,7 @@ public:
     void poste(const QString &forme)
     {
         m_texte += forme;
+        m_mots += forme;
         if (!forme.isEmpty())
             m_comparaison += Repetition::kPoste;
     }
@@ -170,23 +172,35 @@ public:
     {
         m_texte += texte;
         m_comparaison += Repetition::kCoupure;
+        m_mots += texte;
+    }
+    // The service typed by the user: a value whose paragraphs are counted
+    // on their own, left out of the words the letter must not bring back.
+    void service(const QString &texte)
+    {
+        m_texte += texte;
+        m_comparaison += Repetition::kCoupure;
+        m_mots += u' ';
     }
     // The organisation's name: its own mark for the check.
     void societe(const QString &texte)
     {
         m_texte += texte;
         m_comparaison += Repetition::kSociete;
+        m_mots += u' ';
     }
     void secteur(const QString &phrase)
     {
         m_texte += phrase;
         m_comparaison += Repetition::kSecteur;
+        m_mots += phrase;
     }
     // Removes the last `n` characters, which the template wrote.
     void retirer(qsizetype n)
     {
         m_texte.chop(n);
         m_comparaison.chop(n);
+        m_mots.chop(n);
     }
     // A typed value that follows the word "de": "d'ingénieur", "de Paul".
     void saisieApresDe(const QString &valeur)
@@ -202,13 +216,24 @@ public:
         saisie(valeur);
     }
 
+    // The words of the request's field (the experiences, the offer's title,
+    // the service, the current position, the sector), kept apart for the
+    // check of words coming back across the letter.
+    void vocabulaire(const QString &texte) { m_vocabulaire += texte + QStringLiteral(". "); }
+
     const QString &texte() const { return m_texte; }
+    const QString &vocabulaire() const { return m_vocabulaire; }
+    const QString &mots() const { return m_mots; }
     QString &texteModifiable() { return m_texte; }
     const QString &comparaison() const { return m_comparaison; }
 
 private:
     QString m_texte;
     QString m_comparaison;
+    QString m_vocabulaire;
+    // The letter's words without the organisation and the service, which
+    // templates must name.
+    QString m_mots;
 };
 
 // The position sought when the paragraph has already named its kind: a
@@ -610,6 +635,7 @@ ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &c, 
         } else if (nom == u"___SECTEUR___") {
             rempli.nommeSecteur = true;
             r.secteur(CandidatureLists::secteursHidden().value(c.secteur));
+            r.vocabulaire(CandidatureLists::secteursHidden().value(c.secteur));
         } else if (nom == u"___PUBLICATIONOFFRE___") {
             // "parue sur Indeed", "parue dans Ouest-France".
             if (finitParMot(r.texte(), QStringLiteral("sur ")) && publicationDonnee(c)
@@ -650,24 +676,29 @@ ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &c, 
             }
         } else if (nom == u"___INTITULEMISSION___") {
             r.saisieApresDe(intituleEnTexte(c.intituleOffre));
+            r.vocabulaire(c.intituleOffre);
         } else if (nom == u"___RECOMMANDATIONS___") {
             r.saisieApresDe(c.nomPrecContact);
         } else if (nom == u"___SERVICE___") {
             rempli.nommeService = true;
-            r.saisie(c.service);
+            r.service(c.service);
+            r.vocabulaire(c.service);
         } else if (nom == u"___FONCTIONACTUELLE___") {
             const QString fonction = fonctionEnIncise(profile.profilActuel, modele.mid(depuis));
             rempli.donneFonction = !fonction.isEmpty();
             r.saisie(fonction);
+            r.vocabulaire(fonction);
         } else if (nom == u"___DATEDISPO___") {
             r.programme(dateDisponibilite(profile));
         } else if (nom == u"___EXP1___") {
             r.phraseProgramme(phrases.introduction1);
             r.saisie(phrases.e1.mid(phrases.introduction1.size()));
+            r.vocabulaire(phrases.e1.mid(phrases.introduction1.size()));
         } else if (nom == u"___EXP2___") {
             if (!phrases.e2.isEmpty()) {
                 r.phraseProgramme(phrases.introduction2);
                 r.saisie(phrases.e2.mid(phrases.introduction2.size()).chopped(2));
+                r.vocabulaire(phrases.e2.mid(phrases.introduction2.size()));
                 r.modele(QStringLiteral(". "));
             }
         } else if (nom == u"___PRECEXPERIENCES___") {
@@ -695,6 +726,8 @@ ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &c, 
     rempli.texte = r.texte();
     rempli.texte.replace(hauts, QStringLiteral("\u00a0\\1"));
     rempli.comparaison = r.comparaison();
+    rempli.vocabulaire = r.vocabulaire();
+    rempli.mots = r.mots();
     rempli.nommePoste = rempli.comparaison.contains(Repetition::kPoste);
     return rempli;
 }

@@ -137,6 +137,12 @@ struct ParagrapheRempli
     bool nommePoste = false;   // a form of the kind of position sought stands in it
     bool nommeService = false; // the template names the service
     bool donneFonction = false; // the current position stands in it
+    // The values of the request's field it holds (experiences, offer's
+    // title, service, current position, sector phrase), one sentence each.
+    QString vocabulaire;
+    // Its words, the organisation and the service left out (templates must
+    // name them): the words it might bring back a third time.
+    QString mots;
 };
 
 // Fills a template for one candidate and one application in one pass over

@@ -27,6 +27,24 @@ constexpr Marque kMarques[] = {
     {&ParagrapheRempli::nommePoste, u"le genre de poste"},
 };
 
+// Words of the request's field that every cover letter may use in any
+// paragraph: they are not an echo.
+const QSet<QString> &motsCourants()
+{
+    static const QSet<QString> racines = [] {
+        QSet<QString> r;
+        for (const char16_t *mot :
+             {u"travail", u"travailler", u"équipe", u"service", u"secteur", u"domaine", u"expérience",
+              u"mission", u"stage", u"poste", u"emploi", u"entreprise", u"actuellement", u"plusieurs",
+              u"pendant", u"premier", u"première", u"depuis", u"années", u"professionnel", u"parcours",
+              u"études", u"formation", u"métier", u"clients", u"projet"})
+            r.insert(Repetition::racine(QString::fromUtf16(mot)));
+        return r;
+    }();
+    return racines;
+}
+
+
 } // namespace
 
 ParagraphDraw::ParagraphDraw(RandomDraw &draw, GenerationProgress *progress)
@@ -118,6 +136,60 @@ ParagraphDraw::Reprises ParagraphDraw::examiner(const ParagrapheRempli &rempli) 
     return r;
 }
 
+QHash<QString, QString> ParagraphDraw::motsDuChamp(const ParagrapheRempli &rempli,
+                                                   const QSet<QString> &champ) const
+{
+    QHash<QString, QString> mots;
+    for (const QStringList &suite : Repetition::suitesDeMots(rempli.mots)) {
+        for (const QString &mot : suite) {
+            if (mot.size() < 5 || !Repetition::estMotPlein(mot))
+                continue;
+            const QString racine = Repetition::racine(mot);
+            if (champ.contains(racine) && !m_societe.contains(racine) && !motsCourants().contains(racine))
+                mots.insert(racine, mot);
+        }
+    }
+    return mots;
+}
+
+QStringList ParagraphDraw::echos(const ParagrapheRempli &rempli) const
+{
+    // The field: the stems of every typed value and sector phrase of the
+    // letter so far and of this paragraph.
+    QSet<QString> champ;
+    const auto ajouter = [&champ](const QString &vocabulaire) {
+        for (const QStringList &suite : Repetition::suitesDeMots(vocabulaire)) {
+            for (const QString &mot : suite) {
+                // The red marker of a missing value is no word of the field.
+                if (mot.compare(kMarqueur, Qt::CaseInsensitive) != 0)
+                    champ.insert(Repetition::racine(mot));
+            }
+        }
+    };
+    for (const Retenu &retenu : m_retenus)
+        ajouter(retenu.rempli.vocabulaire);
+    ajouter(rempli.vocabulaire);
+
+    QStringList trouves;
+    const QHash<QString, QString> ici = motsDuChamp(rempli, champ);
+    for (auto it = ici.cbegin(); it != ici.cend(); ++it) {
+        QList<int> avec;
+        for (const Retenu &retenu : m_retenus) {
+            if (motsDuChamp(retenu.rempli, champ).contains(it.key()))
+                avec << retenu.paragraphe;
+        }
+        if (avec.size() >= 2) {
+            trouves << QStringLiteral("« %1 », déjà aux paragraphes %2 et %3")
+                           .arg(it.value())
+                           .arg(avec.at(0))
+                           .arg(avec.at(1));
+        }
+    }
+    // QHash order changes from run to run: a fixed order keeps a seed's letter.
+    trouves.sort();
+    return trouves;
+}
+
 QStringList ParagraphDraw::reprises(const ParagrapheRempli &rempli) const
 {
     return examiner(rempli).raisons;
@@ -176,15 +248,20 @@ QString ParagraphDraw::tirer(int paragraphe, const QStringList &tous,
         return retenu.rempli.donneFonction;
     });
     m_serviceDansSecteur = serviceDansSecteur(c);
-    // The voice of the experiences and motivation paragraphs fits the candidate.
-    const bool voix = paragraphe == 2 || paragraphe == 4;
+    m_societe.clear();
+    for (const QStringList &suite : Repetition::suitesDeMots(c.societe)) {
+        for (const QString &mot : suite)
+            m_societe.insert(Repetition::racine(mot));
+    }
+    // The voice of the body fits the candidate (the closings are formulas).
+    const bool voix = paragraphe != 5;
     QStringList restants = candidats;
     QString meilleur;
     ParagrapheRempli meilleurRempli;
     // A phrase named a third time first, then a voice that does not fit,
     // then the fewest shared phrases, shared pairs of words, shared ideas,
     // then the shortest account.
-    using Poids = std::tuple<int, int, int, int, int, qsizetype>;
+    using Poids = std::tuple<int, int, int, int, int, int, qsizetype>;
     Poids moinsDeReprises;
     for (int essai = 0; essai < kEssais && !restants.isEmpty(); ++essai) {
         if (essai > 0)
@@ -200,7 +277,14 @@ QString ParagraphDraw::tirer(int paragraphe, const QStringList &tous,
             r.raisons << deplacees;
             r.voix = int(deplacees.size());
         }
-        const Poids poids{r.marques, r.voix, r.phrases, r.paires, r.idees, r.raisons.join(u' ').size()};
+        // A word of the field in a third paragraph makes the paragraph drawn
+        // again only during the first draws: never a long search.
+        const QStringList echos = this->echos(rempli);
+        r.echos = int(echos.size());
+        // A sector or service named a third time is told once, as such.
+        if (essai < kEssaisEchos && r.marques == 0)
+            r.raisons << echos;
+        const Poids poids{r.marques, r.voix, r.phrases, r.paires, r.idees, r.echos, r.raisons.join(u' ').size()};
         if (essai == 0 || poids < moinsDeReprises) {
             meilleur = choisi;
             meilleurRempli = rempli;

@@ -2,7 +2,9 @@
 
 #include "core/letter/expansion.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -19,14 +21,17 @@ struct Profile;
 // content words standing together, or two distinctive words of feeling or
 // quality (words compared by their stems); or when it would name the sector,
 // the service or the kind of position sought a third time (a service that
-// says what the sector says counts as the sector); or, for the experiences
-// and the motivation, when its voice does not fit the candidate (a beginner's
+// says what the sector says counts as the sector); or, for the opening, the
+// experiences and the motivation, when its voice does not fit the candidate (a beginner's
 // wording for one who has worked, career talk for a summer job or a
 // temporary mission: see Voix). Such a paragraph is drawn again from the
 // same candidates, until the letter is clean or kEssais draws are made; the
 // best draw is then kept: the fewest phrases named a third time, then the
 // fewest wordings in the wrong voice, then the fewest shared phrases, pairs
-// and ideas, the first drawn. With a fixed seed a letter stays repeatable. Once a kept
+// and ideas, then the fewest words of the request's field (an experience,
+// the service, the sector) brought into a third paragraph, the first drawn;
+// during the first kEssaisEchos draws such a word is a reason to draw
+// again. With a fixed seed a letter stays repeatable. Once a kept
 // paragraph names the kind of position sought, the phrase "lors
 // d'___TYPEMISSIONNOM2___" and its like are left out of the later ones.
 class ParagraphDraw
@@ -34,6 +39,10 @@ class ParagraphDraw
 public:
     // The most draws for one paragraph.
     static constexpr int kEssais = 64;
+    // The draws during which a word of the request's field standing in a
+    // third paragraph makes the paragraph drawn again; after them it only
+    // weighs in the choice of the best draw.
+    static constexpr int kEssaisEchos = 8;
 
     ParagraphDraw(RandomDraw &draw, GenerationProgress *progress);
 
@@ -68,11 +77,21 @@ private:
         int paires = 0;
         int idees = 0;
         int voix = 0;
+        int echos = 0;
     };
     Reprises examiner(const ParagrapheRempli &rempli) const;
     // How many of the sector, the service and the kind of position the
     // paragraph would name a third time; their reasons go to `raisons`.
     int marquesEnTrop(const ParagrapheRempli &rempli, QStringList *raisons) const;
+
+    // The stems of the request's field (typed values, sector phrase) that
+    // the paragraph holds, with one word for each, the organisation's
+    // words and the letter's common words apart.
+    QHash<QString, QString> motsDuChamp(const ParagrapheRempli &rempli, const QSet<QString> &champ) const;
+    // The words of the request's field the paragraph would bring into a
+    // third paragraph ("comptabilité" in the service, the studies and the
+    // motivation).
+    QStringList echos(const ParagrapheRempli &rempli) const;
 
     struct Retenu
     {
@@ -86,6 +105,8 @@ private:
 
     RandomDraw &m_draw;
     bool m_serviceDansSecteur = false;
+    // Stems of the organisation's name: not a repeat of the field.
+    QSet<QString> m_societe;
     GenerationProgress *m_progress;
     QList<Retenu> m_retenus;
 };
