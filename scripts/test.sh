@@ -4,10 +4,13 @@
 #   bash scripts/test.sh              in ./build
 #   bash scripts/test.sh --sanitize   with AddressSanitizer and
 #                                     UndefinedBehaviorSanitizer, in ./build-sanitize
+#   bash scripts/test.sh --quick      leaves out the tests labelled slow
+#                                     (the whole library, LibreOffice)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 options=(-DPLUMOVITA_WARNINGS_AS_ERRORS=ON)
+selection=()
 build="${PLUMOVITA_BUILD_DIR:-$root/build}"
 for argument in "$@"; do
   case "$argument" in
@@ -18,8 +21,11 @@ for argument in "$@"; do
       export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_return=1}"
       export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
       ;;
+    --quick)
+      selection=(-LE slow)
+      ;;
     *)
-      echo "Option inconnue « $argument » (seule --sanitize est reconnue)." >&2
+      echo "Option inconnue « $argument » (--sanitize et --quick sont reconnues)." >&2
       exit 2
       ;;
   esac
@@ -29,4 +35,4 @@ bash "$root/scripts/setup.sh"
 PLUMOVITA_BUILD_DIR="$build" bash "$root/scripts/build.sh" "${options[@]}"
 cd "$build"
 export QT_QPA_PLATFORM=offscreen
-exec ctest --output-on-failure -j"$(nproc)"
+exec ctest --output-on-failure -j"$(nproc)" "${selection[@]}"
