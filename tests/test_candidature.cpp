@@ -66,7 +66,9 @@ TEST(CandidatureLists, SectorPhrasesSitAtTheirSectorPosition)
         {59, u"PAO/CAO", u"de la PAO/CAO"},
         {71, u"Ressources Humaines", u"des ressources humaines"},
         {61, u"Pharmacie", u"pharmaceutique"},
-        {76, u"Service public", u"des services publics"},
+        // As French says it after "le domaine" and "le secteur".
+        {76, u"Service public", u"du service public"},
+        {83, u"Sports", u"du sport"},
         {90, u"Vente à domicile", u"de la vente à domicile"},
     };
     for (const auto &c : cases) {
