@@ -2,10 +2,8 @@
 
 #include "core/text/plumoerror.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QUrl>
 
 #include <cerrno>
 #include <cstring>
@@ -64,13 +62,4 @@ QString dossierTemp()
     // A folder left by an earlier run with wider rights is closed again.
     ::chmod(native.constData(), 0700);
     return withSlash(path);
-}
-
-void ouvrirDocument(const QString &target, const QString &parameters)
-{
-    // The desktop opener takes no parameters: the target alone is passed on.
-    Q_UNUSED(parameters);
-    const QUrl url = QUrl(target, QUrl::StrictMode);
-    const bool hasScheme = url.isValid() && url.scheme().size() > 1;
-    QDesktopServices::openUrl(hasScheme ? url : QUrl::fromLocalFile(target));
 }

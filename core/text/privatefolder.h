@@ -7,7 +7,3 @@
 // Throws PlumoError when the folder is a symbolic link, is not a folder,
 // belongs to someone else, or cannot be created.
 QString dossierTemp();
-
-// Opens a file or an address with the desktop's default program.
-// The outcome is not examined.
-void ouvrirDocument(const QString &target, const QString &parameters = QString());
