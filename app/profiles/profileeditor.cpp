@@ -263,29 +263,28 @@ void ProfileEditor::buildExperiencePanel()
 
     struct Group
     {
-        const char *caption;
+        QString caption;
         const char *buttonName;
         QList<std::pair<FreeTextEdit *ProfileEditor::*, const char *>> memos;
     };
     const Group groups[] = {
-        {"Durant ma formation ...",
+        {libelleChampProfil(ChampProfilManquant::Experience),
          "formationExamplesButton",
          {{&ProfileEditor::m_formation1, "formation1Edit"},
           {&ProfileEditor::m_formation2, "formation2Edit"}}},
-        {"Durant mes précédentes missions ...",
+        {QStringLiteral("Durant mes précédentes missions ..."),
          "precMissionsExamplesButton",
          {{&ProfileEditor::m_precMissions1, "precMissions1Edit"},
           {&ProfileEditor::m_precMissions2, "precMissions2Edit"},
           {&ProfileEditor::m_precMissions3, "precMissions3Edit"}}},
-        {"En ce moment ...",
+        {QStringLiteral("En ce moment ..."),
          "actMissionsExamplesButton",
          {{&ProfileEditor::m_actMissions1, "actMissions1Edit"},
           {&ProfileEditor::m_actMissions2, "actMissions2Edit"}}},
     };
     int top = 30;
     for (const Group &group : groups) {
-        QLabel *label = makeLabel(QString::fromUtf8(group.caption), panel,
-                                  QRect(kLabelLeft, top, 300, 20));
+        QLabel *label = makeLabel(group.caption, panel, QRect(kLabelLeft, top, 300, 20));
         if (!m_formationLabel)
             m_formationLabel = label;
         m_examples << makePictureButton("help-hint", examplesHint(), panel,
