@@ -70,18 +70,6 @@ const QStringList &formatsSortie()
     return formats;
 }
 
-const QStringList &candidatureOptionNames()
-{
-    static const QStringList names = {
-        QStringLiteral("type"),        QStringLiteral("secteur"),      QStringLiteral("experience1"),
-        QStringLiteral("experience2"), QStringLiteral("societe"),      QStringLiteral("taille"),
-        QStringLiteral("titre"),       QStringLiteral("destinataire"), QStringLiteral("contact"),
-        QStringLiteral("nom-contact"), QStringLiteral("service"),      QStringLiteral("ref"),
-        QStringLiteral("intitule"),    QStringLiteral("publication"),
-    };
-    return names;
-}
-
 CliOptions parseCliOptions(const QStringList &arguments)
 {
     CliOptions options;

@@ -37,6 +37,3 @@ const QStringList &formatsSortie();
 
 // The text printed by --aide.
 QString cliHelp();
-
-// The options that describe the application, in the order they are applied.
-const QStringList &candidatureOptionNames();

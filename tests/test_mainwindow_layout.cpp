@@ -109,8 +109,7 @@ TEST_F(LayoutTest, ShowsTheLetterAtTheZoomThatFillsItsArea)
         EXPECT_EQ(editor->width(), window->letterPanel()->contentsRect().width());
         EXPECT_EQ(editor->textEdit()->lineWrapColumnOrWidth(), kLargeurTexteLettre);
         const int area = editor->view()->viewport()->width();
-        EXPECT_EQ(window->zoomPercent(), area * 100 / letter);
-        EXPECT_EQ(editor->zoom(), window->zoomPercent());
+        EXPECT_EQ(editor->zoom(), area * 100 / letter);
         EXPECT_LE(letter * editor->zoom() / 100, area);
         EXPECT_FALSE(editor->view()->horizontalScrollBar()->isVisible());
     }

@@ -25,12 +25,10 @@ public:
 
     explicit FontPanel(LetterEditor *editor, QWidget *parent = nullptr);
 
-    // EditorSelectionChange, for the panel's controls: bold, italic,
-    // underline, size, family, alignment and colour from the selection.
+    // Sets the panel's controls from the editor's selection: bold, italic,
+    // underline, size, family, alignment and colour.
     void showSelection();
-    bool isSyncing() const { return m_syncing; }
 
-    QComboBox *familyList() const { return m_family; }
     QSpinBox *sizeBox() const { return m_size; }
     QToolButton *boldButton() const { return m_bold; }
     QToolButton *italicButton() const { return m_italic; }

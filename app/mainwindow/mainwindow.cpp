@@ -376,8 +376,7 @@ void MainWindow::layOut()
     // shown at the zoom that makes its 518 pixels fill that width.
     if (QLayout *letterLayout = m_letterPanel->layout())
         letterLayout->activate();
-    m_zoomPercent = m_letterEditor->fittingZoom();
-    m_letterEditor->setZoom(m_zoomPercent);
+    m_letterEditor->setZoom(m_letterEditor->fittingZoom());
 
     const int gw = w - letterWidth - 54;
     m_candidaturePanel->move(16, leftTop);

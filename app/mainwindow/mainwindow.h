@@ -83,7 +83,6 @@ public:
     CandidaturePanel *candidaturePanel() const { return m_candidaturePanel; }
     LetterToolBar *toolBar() const { return m_toolBar; }
     LetterActions *letterActions() const { return m_actions; }
-    LetterOutputs *letterOutputs() const { return m_outputs; }
     LetterEditor *letterEditor() const { return m_letterEditor; }
     FontPanel *fontPanel() const { return m_fontPanel; }
     Ruler *ruler() const { return m_ruler; }
@@ -101,10 +100,6 @@ public:
     QPushButton *generateButton() const { return m_generateButton; }
     LabelFlasher &flasher() const { return *m_flasher; }
     LetterGenerator &generator() { return m_generator; }
-
-    // The letter's display zoom in per cent: the zoom at which the letter,
-    // 518 pixels wide at 100 %, fills the letter area's width.
-    int zoomPercent() const { return m_zoomPercent; }
 
     // The left edge that centres the window on the desktop's work area.
     int centredLeft() const;
@@ -171,6 +166,5 @@ private:
     LetterActions *m_actions = nullptr;
     LetterOutputs *m_outputs = nullptr;
 
-    int m_zoomPercent = 100;
     bool m_quitting = false;
 };

@@ -80,7 +80,6 @@ public:
     // The seven experience fields, in the order of the experience lists:
     // training 1 and 2, previous missions 1 to 3, current missions 1 and 2.
     QList<FreeTextEdit *> experienceEdits() const;
-    FreeTextEdit *formation1Edit() const { return m_formation1; }
     QToolButton *saveButton() const { return m_save; }
     QToolButton *cancelButton() const { return m_cancel; }
     QToolButton *sampleButton() const { return m_sample; }

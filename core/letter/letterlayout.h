@@ -19,10 +19,6 @@ QString salutation(int titreDestinataire);
 // for a named recipient, otherwise the department by the company's size.
 QString ligneDestinataire(const Candidature &candidature);
 
-// The company as the recipient block shows it: the whole name in capitals,
-// accented letters included ("HERMÈS").
-QString enTeteSociete(const QString &societe);
-
 // The word of the subject line that is underlined.
 inline const QString kMotObjet = QStringLiteral("Objet");
 

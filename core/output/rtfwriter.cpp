@@ -240,11 +240,6 @@ void enregistrerRtf(const QTextDocument &lettre, const QString &chemin)
     ecrireFichierEntier(chemin, rtfDeLettre(lettre));
 }
 
-void enregistrerRtfTraitementDeTexte(const QTextDocument &lettre, const QString &chemin)
-{
-    ecrireFichierEntier(chemin, rtfPourTraitementDeTexte(lettre));
-}
-
 QString ecrireFichierTraitementDeTexte(const QTextDocument &lettre, const QString &nom)
 {
     const QString chemin = cheminFichierTraitementDeTexte(nom);

@@ -23,9 +23,8 @@ QByteArray rtfPourTraitementDeTexte(const QTextDocument &lettre);
 // The size the word processor's file gives to a character of the letter.
 int tailleTraitementDeTexte(double points);
 
-// Write those files whole (see ecrireFichierEntier); PlumoError on failure.
+// Writes the letter's file whole (see ecrireFichierEntier); PlumoError on failure.
 void enregistrerRtf(const QTextDocument &lettre, const QString &chemin);
-void enregistrerRtfTraitementDeTexte(const QTextDocument &lettre, const QString &chemin);
 
 // Writes the word processor's file of the candidate with this surname into
 // the private temporary folder, replacing the previous one, and gives its
