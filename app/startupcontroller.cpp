@@ -21,7 +21,7 @@ StartupController::StartupController(ProfileStore &store, Dialogs &dialogs, QObj
       // The About window reads its addresses from the settings file and
       // hands them to the desktop through the dialogs.
       m_aboutWindow(std::make_unique<AboutWindow>(
-          store.chemin(), nullptr, [&dialogs](const QUrl &url) { dialogs.openUrl(url); })),
+          store.path(), nullptr, [&dialogs](const QUrl &url) { dialogs.openUrl(url); })),
       m_welcomeWindow(std::make_unique<WelcomeWindow>()),
       m_startupTimer(new QTimer(this))
 {

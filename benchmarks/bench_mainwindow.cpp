@@ -102,7 +102,7 @@ public:
 
 ProfileStore &store()
 {
-    static ProfileStore profiles(cheminParametres());
+    static ProfileStore profiles(settingsFilePath());
     return profiles;
 }
 
@@ -267,7 +267,7 @@ int main(int argc, char **argv)
     // The program's own application: its style and its fonts.
     PlumoApplication app(argc, argv);
     preparerApplication(app);
-    store().sauvegarderProfile(profilExemple());
+    store().saveProfile(profilExemple());
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -150,7 +150,7 @@ void appliquerDisponibilite(const QString &value, Profile &profile)
 
 Profile chargerProfil(const CliOptions &options)
 {
-    const QString path = options.parametres.value_or(cheminParametres());
+    const QString path = options.parametres.value_or(settingsFilePath());
     if (options.parametres && !QFileInfo::exists(path))
         throw PlumoError(QStringLiteral("Le fichier de paramètres « %1 » est introuvable.").arg(path));
     ProfileStore store(path);
@@ -158,17 +158,17 @@ Profile chargerProfil(const CliOptions &options)
     if (options.profil) {
         name = *options.profil;
     } else {
-        const ListeProfiles liste = store.listerProfiles();
+        const ProfileList liste = store.listProfiles();
         if (liste.selection < 0) {
             throw PlumoError(QStringLiteral("Aucun dernier profil utilisé dans « %1 » : "
                                             "indiquez le profil avec --profil NOM.").arg(path));
         }
-        name = liste.noms.at(liste.selection);
+        name = liste.names.at(liste.selection);
     }
-    if (!store.existe(name))
+    if (!store.contains(name))
         throw PlumoError(QStringLiteral("Le profil « %1 » est introuvable dans « %2 ».").arg(name, path));
     Profile profile;
-    store.chargerProfile(name, profile);
+    store.loadProfile(name, profile);
     return profile;
 }
 

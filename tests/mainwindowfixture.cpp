@@ -17,8 +17,8 @@ void MainWindowTest::SetUp()
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-    store = std::make_unique<ProfileStore>(cheminParametres());
-    ASSERT_TRUE(store->chemin().startsWith(config));
+    store = std::make_unique<ProfileStore>(settingsFilePath());
+    ASSERT_TRUE(store->path().startsWith(config));
 }
 
 void MainWindowTest::TearDown()
@@ -47,7 +47,7 @@ void MainWindowTest::destroyWindow()
 
 void MainWindowTest::saveProfile(const Profile &profile)
 {
-    store->sauvegarderProfile(profile);
+    store->saveProfile(profile);
 }
 
 Profile MainWindowTest::profileNamed(const QString &name)
@@ -75,13 +75,13 @@ Profile MainWindowTest::profileNamed(const QString &name)
 
 QString MainWindowTest::readSetting(const QString &section, const QString &key) const
 {
-    return IniFile::load(store->chemin()).readString(section, key, QStringLiteral("<absent>"));
+    return IniFile::load(store->path()).readString(section, key, QStringLiteral("<absent>"));
 }
 
 QStringList MainWindowTest::profileSections() const
 {
     QStringList sections;
-    for (const QString &name : IniFile::load(store->chemin()).sectionNames()) {
+    for (const QString &name : IniFile::load(store->path()).sectionNames()) {
         if (name.startsWith(QStringLiteral("Profile_")))
             sections << name;
     }

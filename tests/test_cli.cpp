@@ -92,7 +92,7 @@ protected:
     QString settingsWith(const Profile &profile)
     {
         const QString path = config.path() + QStringLiteral("essai.ini");
-        ProfileStore(path).sauvegarderProfile(profile);
+        ProfileStore(path).saveProfile(profile);
         return path;
     }
 

@@ -214,9 +214,9 @@ TEST_F(OutputsTest, TheWordProcessorGetsLargerSizesFromACopyAndTheLetterStaysAsI
 TEST_F(OutputsTest, TheMailLinkHasTheSubjectTheShownLinesAndTheRecipientOfTheSettings)
 {
     for (const QString &recipient : {QString(), QStringLiteral("moi@exemple.fr")}) {
-        IniFile settings = IniFile::load(store->chemin());
+        IniFile settings = IniFile::load(store->path());
         settings.writeString(kSectionDestinataire, kCleDestinataire, recipient);
-        settings.save(store->chemin());
+        settings.save(store->path());
         dialogs.openedUrls.clear();
         startup->model().setSubject(QString::fromUtf8("Candidature & « Comptable » #1"));
         actions->mail()->trigger();

@@ -53,7 +53,7 @@ protected:
         ProfileEditor &editor = startup->profileEditor();
         ASSERT_TRUE(editor.isVisible());
         editor.edit(profile);
-        store->sauvegarderProfile(editor.profile());
+        store->saveProfile(editor.profile());
         editor.close();
     }
 };

@@ -427,7 +427,7 @@ TEST_F(ProfileEditorTest, CreatesModifiesAndRenamesProfiles)
     clickSave();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(editor.isVisible());
-    EXPECT_EQ(store.listerProfiles().noms, QStringList{QStringLiteral("Lyon")});
+    EXPECT_EQ(store.listProfiles().names, QStringList{QStringLiteral("Lyon")});
     EXPECT_EQ(dernierProfile(), QStringLiteral("Lyon"));
     EXPECT_EQ(stored(QStringLiteral("Lyon"), "EdPrenom"), q("Zoé"));
     EXPECT_EQ(stored(QStringLiteral("Lyon"), "CombTitre"), QStringLiteral("1"));
@@ -436,7 +436,7 @@ TEST_F(ProfileEditorTest, CreatesModifiesAndRenamesProfiles)
     EXPECT_EQ(stored(QStringLiteral("Lyon"), "MemoFormation1"), QString());
     EXPECT_EQ(stored(QStringLiteral("Lyon"), "EdProfileName"), QStringLiteral("Lyon"));
     Profile loaded;
-    store.chargerProfile(QStringLiteral("Lyon"), loaded);
+    store.loadProfile(QStringLiteral("Lyon"), loaded);
     EXPECT_EQ(loaded, editor.profile());
 
     // Modify: the same section, changed in place.
@@ -446,7 +446,7 @@ TEST_F(ProfileEditorTest, CreatesModifiesAndRenamesProfiles)
     uitestsupport::typeText(editor.villeEdit(), QStringLiteral("Villeurbanne"));
     clickSave();
     EXPECT_EQ(closed.count(), 2);
-    EXPECT_EQ(store.listerProfiles().noms, QStringList{QStringLiteral("Lyon")});
+    EXPECT_EQ(store.listProfiles().names, QStringList{QStringLiteral("Lyon")});
     EXPECT_EQ(stored(QStringLiteral("Lyon"), "EdVille"), QStringLiteral("Villeurbanne"));
     EXPECT_EQ(stored(QStringLiteral("Lyon"), "EdPrenom"), q("Zoé"));
 
@@ -456,8 +456,8 @@ TEST_F(ProfileEditorTest, CreatesModifiesAndRenamesProfiles)
     uitestsupport::typeText(editor.profileNameEdit(), QStringLiteral("Villeurbanne"));
     clickSave();
     EXPECT_EQ(closed.count(), 3);
-    const ListeProfiles liste = store.listerProfiles();
-    EXPECT_EQ(liste.noms, (QStringList{QStringLiteral("Lyon"), QStringLiteral("Villeurbanne")}));
+    const ProfileList liste = store.listProfiles();
+    EXPECT_EQ(liste.names, (QStringList{QStringLiteral("Lyon"), QStringLiteral("Villeurbanne")}));
     EXPECT_EQ(liste.selection, 1);
     EXPECT_EQ(dernierProfile(), QStringLiteral("Villeurbanne"));
     EXPECT_EQ(stored(QStringLiteral("Villeurbanne"), "EdVille"), QStringLiteral("Villeurbanne"));
@@ -470,8 +470,8 @@ TEST_F(ProfileEditorTest, ProfileNameLosesItsOuterBlanks)
     typeProfile(QStringLiteral("  Mon profil  "));
     clickSave();
     EXPECT_EQ(editor.profileNameEdit()->text(), QStringLiteral("Mon profil"));
-    const ListeProfiles liste = store.listerProfiles();
-    EXPECT_EQ(liste.noms, QStringList{QStringLiteral("Mon profil")});
+    const ProfileList liste = store.listProfiles();
+    EXPECT_EQ(liste.names, QStringList{QStringLiteral("Mon profil")});
     EXPECT_EQ(liste.selection, 0) << "the saved profile can be selected again";
     EXPECT_EQ(stored(QStringLiteral("Mon profil"), "EdProfileName"), QStringLiteral("Mon profil"));
 }
@@ -537,13 +537,13 @@ TEST_F(ProfileEditorTest, SampleValuesAreFilledInAndSavedWithTheWindowOpen)
                            q("puis cliquez sur \"Générer ma lettre\" sur la page principale.")}));
     EXPECT_EQ(dernierProfile(), QStringLiteral("Profil Exemple"));
     Profile loaded;
-    store.chargerProfile(QStringLiteral("Profil Exemple"), loaded);
+    store.loadProfile(QStringLiteral("Profil Exemple"), loaded);
     EXPECT_EQ(loaded, expected);
 
     // Cancel afterwards: the sample profile stays stored.
     QTest::mouseClick(editor.cancelButton(), Qt::LeftButton);
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(store.listerProfiles().noms, QStringList{QStringLiteral("Profil Exemple")});
+    EXPECT_EQ(store.listProfiles().names, QStringList{QStringLiteral("Profil Exemple")});
 }
 
 TEST_F(ProfileEditorTest, CancelTitleBarCloseAndEscapeWriteNothingAndSayClosed)
@@ -573,7 +573,7 @@ TEST_F(ProfileEditorTest, ReplacingAnotherProfileAsksFirst)
     Profile helene = testsupport::fullProfile();
     helene.prenom = q("Hélène");
     helene.profileName = QStringLiteral("Alice");
-    store.sauvegarderProfile(helene);
+    store.saveProfile(helene);
 
     for (const char *typed : {"Alice", "alice"}) {
         SCOPED_TRACE(typed);
@@ -599,12 +599,12 @@ TEST_F(ProfileEditorTest, ReplacingAnotherProfileAsksFirst)
     clickSave();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(stored(QStringLiteral("Alice"), "EdPrenom"), q("Zoé"));
-    EXPECT_EQ(store.listerProfiles().noms.size(), 1);
+    EXPECT_EQ(store.listProfiles().names.size(), 1);
     EXPECT_FALSE(editor.isVisible());
 
     // Saving the profile the window was opened on asks nothing.
     Profile loaded;
-    store.chargerProfile(QStringLiteral("Alice"), loaded);
+    store.loadProfile(QStringLiteral("Alice"), loaded);
     editor.show();
     editor.edit(loaded);
     editor.villeEdit()->setText(QStringLiteral("Lille"));
@@ -619,7 +619,7 @@ TEST_F(ProfileEditorTest, SampleValuesNotWrittenShowNoSuccessMessage)
     // Declined: another "Profil Exemple" is stored.
     Profile other = profilExemple();
     other.prenom = QStringLiteral("Autre");
-    store.sauvegarderProfile(other);
+    store.saveProfile(other);
     dialogs.answers = {false};
     QTest::mouseClick(editor.sampleButton(), Qt::LeftButton);
     ASSERT_EQ(dialogs.messages.size(), 1);

@@ -109,7 +109,7 @@ TEST(CheminParametres, FollowsXdgConfigHome)
             config.set(q(c.value));
         else
             config.unset();
-        EXPECT_EQ(str(cheminParametres()), str(c.expected));
+        EXPECT_EQ(str(settingsFilePath()), str(c.expected));
     }
 }
 
@@ -163,8 +163,8 @@ TEST_F(ProfileStoreTest, ListingRules)
         QFile::remove(m_path);
         if (c.file)
             writeFile(QByteArray(c.file));
-        const ListeProfiles liste = ProfileStore(m_path).listerProfiles();
-        EXPECT_EQ(strs(liste.noms), c.names);
+        const ProfileList liste = ProfileStore(m_path).listProfiles();
+        EXPECT_EQ(strs(liste.names), c.names);
         EXPECT_EQ(liste.selection, c.selection);
     }
 }
@@ -172,12 +172,12 @@ TEST_F(ProfileStoreTest, ListingRules)
 TEST_F(ProfileStoreTest, ExisteIgnoresLetterCase)
 {
     const ProfileStore store(m_path);
-    EXPECT_FALSE(store.existe(QStringLiteral("Jean")));
+    EXPECT_FALSE(store.contains(QStringLiteral("Jean")));
     writeFile(QByteArray("[Profile_Jean]\r\nEdNom=D\r\n[Autre]\r\n"));
-    EXPECT_TRUE(store.existe(QStringLiteral("Jean")));
-    EXPECT_TRUE(store.existe(QStringLiteral("JEAN")));
-    EXPECT_FALSE(store.existe(QStringLiteral("Paul")));
-    EXPECT_FALSE(store.existe(QStringLiteral("Autre")));
+    EXPECT_TRUE(store.contains(QStringLiteral("Jean")));
+    EXPECT_TRUE(store.contains(QStringLiteral("JEAN")));
+    EXPECT_FALSE(store.contains(QStringLiteral("Paul")));
+    EXPECT_FALSE(store.contains(QStringLiteral("Autre")));
 }
 
 // ---------------------------------------------------------------- loading
@@ -192,7 +192,7 @@ TEST_F(ProfileStoreTest, LoadingAMissingSectionEmptiesOnlyTheMemos)
             (expected.*field.text).clear();
     }
 
-    ProfileStore(m_path).chargerProfile(QString(), p); // reads section "Profile_"
+    ProfileStore(m_path).loadProfile(QString(), p); // reads section "Profile_"
     EXPECT_EQ(describe(p), describe(expected));
 }
 
@@ -210,7 +210,7 @@ TEST_F(ProfileStoreTest, LoadingKeepsLinesAndListsOfMissingKeys)
     }
     expected.actMissions1 = QStringLiteral("en ce moment");
 
-    ProfileStore(m_path).chargerProfile(QStringLiteral("jean"), p);
+    ProfileStore(m_path).loadProfile(QStringLiteral("jean"), p);
     EXPECT_EQ(describe(p), describe(expected));
 }
 
@@ -241,7 +241,7 @@ TEST_F(ProfileStoreTest, LoadingListIndexes)
         writeFile(QByteArray("[Profile_P]\r\nCombMoisDispo=") + c.stored + "\r\n");
         Profile p;
         p.moisDispo = 2;
-        store.chargerProfile(QStringLiteral("P"), p);
+        store.loadProfile(QStringLiteral("P"), p);
         EXPECT_EQ(p.moisDispo, c.expected);
     }
 
@@ -266,7 +266,7 @@ TEST_F(ProfileStoreTest, LoadingListIndexes)
                       + "\r\n");
             Profile p;
             p.*limit.index = 1;
-            store.chargerProfile(QStringLiteral("P"), p);
+            store.loadProfile(QStringLiteral("P"), p);
             EXPECT_EQ(p.*limit.index, stored < limit.size ? stored : -1);
         }
     }
@@ -278,7 +278,7 @@ TEST_F(ProfileStoreTest, LoadingDropsBlanksAndQuotes)
                          "EdMail=\"\"\r\nMemoProfilActuel=\" ing\xC3\xA9nieur \"\r\n"
                          "CombTitre= \"1\" \r\n"));
     Profile p = fullProfile();
-    ProfileStore(m_path).chargerProfile(QStringLiteral("P"), p);
+    ProfileStore(m_path).loadProfile(QStringLiteral("P"), p);
     EXPECT_EQ(str(p.nom), "Dupont");
     EXPECT_EQ(str(p.ville), "Paris");
     EXPECT_EQ(str(p.mail), "");
@@ -305,7 +305,7 @@ TEST_F(ProfileStoreTest, SavingWritesEveryFieldInOrder)
     p.actMissions2 = q("fin");
     p.profileName = q("Jean");
 
-    ProfileStore(m_path).sauvegarderProfile(p);
+    ProfileStore(m_path).saveProfile(p);
     EXPECT_EQ(str(readFile()),
               "[Profile_Jean]\r\n"
               "EdPrenom=Jean\r\n"
@@ -341,7 +341,7 @@ TEST_F(ProfileStoreTest, SavingOverwritesAnExistingProfileKeyByKey)
                          "EdNom=X\r\n"));
     Profile p = fullProfile();
     p.profileName = q("Jean");
-    ProfileStore(m_path).sauvegarderProfile(p);
+    ProfileStore(m_path).saveProfile(p);
 
     const QList<QByteArray> lines = readFile().split('\n');
     ASSERT_GE(lines.size(), 8);
@@ -353,7 +353,7 @@ TEST_F(ProfileStoreTest, SavingOverwritesAnExistingProfileKeyByKey)
     EXPECT_EQ(str(lines[7]), "EdPrenom=Zo\xC3\xA9\r");
 
     Profile loaded;
-    ProfileStore(m_path).chargerProfile(QStringLiteral("Jean"), loaded);
+    ProfileStore(m_path).loadProfile(QStringLiteral("Jean"), loaded);
     EXPECT_EQ(describe(loaded), describe(p));
     EXPECT_EQ(str(readKey("Profile_Autre", "EdNom")), "X");
 }
@@ -364,17 +364,17 @@ TEST_F(ProfileStoreTest, FullProfileRoundTrip)
     ProfileStore store(m_path);
     for (const Profile &saved : profiles) {
         SCOPED_TRACE(str(saved.profileName));
-        store.sauvegarderProfile(saved);
+        store.saveProfile(saved);
 
         Profile loaded = fullProfile();
         loaded.mail = q("autre@exemple.fr");
         loaded.titre = 1;
-        store.chargerProfile(saved.profileName, loaded);
+        store.loadProfile(saved.profileName, loaded);
         EXPECT_EQ(describe(loaded), describe(saved));
         EXPECT_TRUE(loaded == saved);
     }
-    const ListeProfiles liste = store.listerProfiles();
-    EXPECT_EQ(strs(liste.noms), (std::vector<std::string>{"Zoé Lefèvre", "Profil Exemple"}));
+    const ProfileList liste = store.listProfiles();
+    EXPECT_EQ(strs(liste.names), (std::vector<std::string>{"Zoé Lefèvre", "Profil Exemple"}));
     EXPECT_EQ(liste.selection, 1);
 }
 
@@ -388,11 +388,11 @@ TEST_F(ProfileStoreTest, SavedValuesComeBackOnOneLineWithoutBlanksQuotesKept)
     p.formation1 = q("'O'Neil'");
     p.prenom = q("\"Jean\"");
     ProfileStore store(m_path);
-    store.sauvegarderProfile(p);
+    store.saveProfile(p);
 
     EXPECT_TRUE(readFile().contains("MemoPrecMissions1=ligne 1 ligne 2 ligne 3\r\n"));
     Profile loaded;
-    store.chargerProfile(p.profileName, loaded);
+    store.loadProfile(p.profileName, loaded);
     EXPECT_EQ(str(loaded.nom), "Dupont");
     EXPECT_EQ(str(loaded.ville), "\"Paris\"");
     EXPECT_EQ(str(loaded.precMissions1), "ligne 1 ligne 2 ligne 3");
@@ -421,7 +421,7 @@ TEST_F(ProfileStoreTest, ValueTooLongToReadBackIsRefusedAndNothingWritten)
         Profile p = fullProfile();
         p.*c.field = QString(IniFile::MaxValueLength + 1, u'a');
         try {
-            store.sauvegarderProfile(p);
+            store.saveProfile(p);
             ADD_FAILURE() << "no error";
         } catch (const PlumoError &error) {
             EXPECT_EQ(str(error.message()),
@@ -437,9 +437,9 @@ TEST_F(ProfileStoreTest, ValueTooLongToReadBackIsRefusedAndNothingWritten)
     Profile p = fullProfile();
     p.formation1 = QString(IniFile::MaxValueLength - 1, u'é') + u'!';
     p.formation2 = u'"' + QString(IniFile::MaxValueLength - 2, u'x') + u'"';
-    store.sauvegarderProfile(p);
+    store.saveProfile(p);
     Profile loaded;
-    store.chargerProfile(p.profileName, loaded);
+    store.loadProfile(p.profileName, loaded);
     EXPECT_EQ(str(loaded.formation1), str(p.formation1));
     EXPECT_EQ(str(loaded.formation2), str(p.formation2));
 }
@@ -448,15 +448,15 @@ TEST_F(ProfileStoreTest, SettingsAreReadableByTheirOwnerOnly)
 {
     const testsupport::ScopedUmask umask(022);
     ProfileStore store(m_path);
-    store.sauvegarderProfile(fullProfile());
+    store.saveProfile(fullProfile());
     EXPECT_EQ(testsupport::modeOf(QFileInfo(m_path).absolutePath()), mode_t(0700));
     EXPECT_EQ(testsupport::modeOf(m_path), mode_t(0600));
 
     ASSERT_TRUE(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                   | QFileDevice::ReadOther));
-    store.ecrireDernierProfile(QStringLiteral("Jean"));
+    store.setLastProfile(QStringLiteral("Jean"));
     EXPECT_EQ(testsupport::modeOf(m_path), mode_t(0600));
-    store.supprimerProfile(fullProfile().profileName);
+    store.removeProfile(fullProfile().profileName);
     EXPECT_EQ(testsupport::modeOf(m_path), mode_t(0600));
 }
 
@@ -465,10 +465,10 @@ TEST_F(ProfileStoreTest, SavingANameDifferingInCaseUpdatesTheSection)
     ProfileStore store(m_path);
     Profile p = fullProfile();
     p.profileName = q("Jean");
-    store.sauvegarderProfile(p);
+    store.saveProfile(p);
     p.profileName = q("JEAN");
     p.nom = q("Nouveau");
-    store.sauvegarderProfile(p);
+    store.saveProfile(p);
 
     const IniFile ini = IniFile::load(m_path);
     EXPECT_EQ(strs(ini.sectionNames()), (std::vector<std::string>{"Profile_Jean", "General"}));
@@ -476,8 +476,8 @@ TEST_F(ProfileStoreTest, SavingANameDifferingInCaseUpdatesTheSection)
     EXPECT_EQ(str(readKey("Profile_Jean", "EdProfileName")), "JEAN");
     EXPECT_EQ(str(readKey("General", "DernierProfile")), "JEAN");
 
-    const ListeProfiles liste = store.listerProfiles();
-    EXPECT_EQ(strs(liste.noms), std::vector<std::string>{"Jean"});
+    const ProfileList liste = store.listProfiles();
+    EXPECT_EQ(strs(liste.names), std::vector<std::string>{"Jean"});
     EXPECT_EQ(liste.selection, -1);
 }
 
@@ -486,15 +486,15 @@ TEST_F(ProfileStoreTest, RenamingLeavesBothSections)
     ProfileStore store(m_path);
     Profile p = fullProfile();
     p.profileName = q("Jean");
-    store.sauvegarderProfile(p);
+    store.saveProfile(p);
 
     Profile edited;
-    store.chargerProfile(QStringLiteral("Jean"), edited);
+    store.loadProfile(QStringLiteral("Jean"), edited);
     edited.profileName = q("Paul");
-    store.sauvegarderProfile(edited);
+    store.saveProfile(edited);
 
-    const ListeProfiles liste = store.listerProfiles();
-    EXPECT_EQ(strs(liste.noms), (std::vector<std::string>{"Jean", "Paul"}));
+    const ProfileList liste = store.listProfiles();
+    EXPECT_EQ(strs(liste.names), (std::vector<std::string>{"Jean", "Paul"}));
     EXPECT_EQ(liste.selection, 1);
     EXPECT_EQ(str(readKey("Profile_Jean", "EdProfileName")), "Jean");
     EXPECT_EQ(str(readKey("Profile_Paul", "EdProfileName")), "Paul");
@@ -511,7 +511,7 @@ TEST_F(ProfileStoreTest, RefusedNamesLeaveTheFileAlone)
         Profile p = fullProfile();
         p.profileName = q(name);
         try {
-            store.sauvegarderProfile(p);
+            store.saveProfile(p);
             ADD_FAILURE() << "no error";
         } catch (const PlumoError &error) {
             EXPECT_TRUE(error.message().contains(QStringLiteral("nom de profil")));
@@ -540,8 +540,8 @@ TEST_F(ProfileStoreTest, FailedSaveReportsThePath)
                               .arg(m_path, QFileInfo(m_path).absolutePath())));
         }
     };
-    expectWriteError([&] { store.sauvegarderProfile(fullProfile()); });
-    expectWriteError([&] { store.ecrireDernierProfile(QStringLiteral("Jean")); });
+    expectWriteError([&] { store.saveProfile(fullProfile()); });
+    expectWriteError([&] { store.setLastProfile(QStringLiteral("Jean")); });
 }
 
 TEST_F(ProfileStoreTest, UnreadableFileIsNeverOverwritten)
@@ -549,10 +549,10 @@ TEST_F(ProfileStoreTest, UnreadableFileIsNeverOverwritten)
     // A folder in place of the file cannot be read, root included.
     ASSERT_TRUE(QDir().mkpath(m_path));
     ProfileStore store(m_path);
-    EXPECT_THROW(store.listerProfiles(), PlumoError);
-    EXPECT_THROW(store.sauvegarderProfile(fullProfile()), PlumoError);
+    EXPECT_THROW(store.listProfiles(), PlumoError);
+    EXPECT_THROW(store.saveProfile(fullProfile()), PlumoError);
     Profile p;
-    EXPECT_THROW(store.chargerProfile(QStringLiteral("P"), p), PlumoError);
+    EXPECT_THROW(store.loadProfile(QStringLiteral("P"), p), PlumoError);
     EXPECT_TRUE(QFileInfo(m_path).isDir());
 }
 
@@ -564,29 +564,29 @@ TEST_F(ProfileStoreTest, DeletingTheLastUsedProfile)
     Profile p = fullProfile();
     for (const char *name : {"Jean", "Paul", "Marie"}) {
         p.profileName = q(name);
-        store.sauvegarderProfile(p);
+        store.saveProfile(p);
     }
-    store.supprimerProfile(QStringLiteral("marie"));
+    store.removeProfile(QStringLiteral("marie"));
 
-    EXPECT_FALSE(store.existe(QStringLiteral("Marie")));
+    EXPECT_FALSE(store.contains(QStringLiteral("Marie")));
     EXPECT_EQ(str(readKey("General", "DernierProfile")), "Marie");
-    const ListeProfiles liste = store.listerProfiles();
-    EXPECT_EQ(strs(liste.noms), (std::vector<std::string>{"Jean", "Paul"}));
+    const ProfileList liste = store.listProfiles();
+    EXPECT_EQ(strs(liste.names), (std::vector<std::string>{"Jean", "Paul"}));
     EXPECT_EQ(liste.selection, -1);
 
-    store.supprimerProfile(QStringLiteral("Jean"));
-    EXPECT_EQ(strs(store.listerProfiles().noms), std::vector<std::string>{"Paul"});
+    store.removeProfile(QStringLiteral("Jean"));
+    EXPECT_EQ(strs(store.listProfiles().names), std::vector<std::string>{"Paul"});
 }
 
 TEST_F(ProfileStoreTest, DeletingAnAbsentProfileWritesNothing)
 {
     ProfileStore store(m_path);
-    store.supprimerProfile(QStringLiteral("Jean"));
+    store.removeProfile(QStringLiteral("Jean"));
     EXPECT_FALSE(QFileInfo::exists(m_path));
 
     const QByteArray before("[Profile_Paul]\nEdNom=X\n"); // LF ends would be rewritten
     writeFile(before);
-    store.supprimerProfile(QStringLiteral("Jean"));
+    store.removeProfile(QStringLiteral("Jean"));
     EXPECT_EQ(str(readFile()), str(before));
 }
 
@@ -597,12 +597,12 @@ TEST_F(ProfileStoreTest, WritingTheLastProfileUsed)
     writeFile(QByteArray("[Profile_Jean]\r\nEdNom=D\r\n[Profile_Paul]\r\nEdNom=E\r\n"));
     ProfileStore store(m_path);
 
-    store.ecrireDernierProfile(QStringLiteral("Jean"));
-    EXPECT_EQ(store.listerProfiles().selection, 0);
-    store.ecrireDernierProfile(QStringLiteral("Paul"));
-    EXPECT_EQ(store.listerProfiles().selection, 1);
-    store.ecrireDernierProfile(QString());
-    EXPECT_EQ(store.listerProfiles().selection, -1);
+    store.setLastProfile(QStringLiteral("Jean"));
+    EXPECT_EQ(store.listProfiles().selection, 0);
+    store.setLastProfile(QStringLiteral("Paul"));
+    EXPECT_EQ(store.listProfiles().selection, 1);
+    store.setLastProfile(QString());
+    EXPECT_EQ(store.listProfiles().selection, -1);
 
     EXPECT_EQ(str(readFile()), "[Profile_Jean]\r\nEdNom=D\r\n[Profile_Paul]\r\nEdNom=E\r\n"
                                "\r\n[General]\r\nDernierProfile=\r\n");

@@ -7,7 +7,7 @@ namespace ApplicationPaths {
 
 QString fichierParametres()
 {
-    return cheminParametres();
+    return settingsFilePath();
 }
 
 QString dossierTravail()

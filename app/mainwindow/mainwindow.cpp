@@ -282,7 +282,7 @@ void MainWindow::buildLetterPanel()
     connect(m_actions->quit(), &QAction::triggered, this, &MainWindow::quit);
 
     // The commands that hand the letter on.
-    m_outputs = new LetterOutputs(m_model, m_dialogs, this, m_store.chemin());
+    m_outputs = new LetterOutputs(m_model, m_dialogs, this, m_store.path());
     m_actions->setOutputCommand(m_actions->save(), [this] { m_outputs->save(); });
     m_actions->setOutputCommand(m_actions->saveOdt(), [this] { m_outputs->saveOdt(); });
     m_actions->setOutputCommand(m_actions->wordProcessor(),
@@ -459,7 +459,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         // The window closes even when the settings file cannot be written:
         // the error box says so first.
         m_dialogs.guard(this, [this] {
-            m_store.ecrireDernierProfile(m_candidaturePanel->profileList()->currentText());
+            m_store.setLastProfile(m_candidaturePanel->profileList()->currentText());
         });
     }
     QWidget::closeEvent(event);
@@ -523,10 +523,10 @@ void MainWindow::flash(QLabel *label)
 void MainWindow::listProfiles()
 {
     ChoiceList *list = m_candidaturePanel->profileList();
-    const ListeProfiles profiles = m_store.listerProfiles();
+    const ProfileList profiles = m_store.listProfiles();
     const QSignalBlocker blocker(list);
     list->clear();
-    list->addItems(profiles.noms);
+    list->addItems(profiles.names);
     list->setCurrentIndex(profiles.selection);
 }
 
@@ -537,7 +537,7 @@ void MainWindow::chooseProfile()
     const QString name = list->currentText();
 
     Profile profile = m_model.profile();
-    m_store.chargerProfile(name, profile);
+    m_store.loadProfile(name, profile);
     m_model.setProfile(profile);
 
     const bool selected = list->currentIndex() >= 0;
@@ -571,7 +571,7 @@ void MainWindow::deleteProfile()
     if (!m_dialogs.showMessage(QStringLiteral("Supprimer le profil « %1 » ?").arg(name),
                                QString(), QString(), true))
         return;
-    m_store.supprimerProfile(name);
+    m_store.removeProfile(name);
     listProfiles();
     chooseProfile();
 }

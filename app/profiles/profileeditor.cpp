@@ -448,7 +448,7 @@ bool ProfileEditor::save(bool closeAfter)
     const Profile written = profile();
     if (!mayWriteUnder(written.profileName))
         return false;
-    if (!m_dialogs.guard(this, [&] { m_store.sauvegarderProfile(written); }))
+    if (!m_dialogs.guard(this, [&] { m_store.saveProfile(written); }))
         return false;
     m_editedName = written.profileName;
     emit saved(written);
@@ -464,7 +464,7 @@ bool ProfileEditor::mayWriteUnder(const QString &name)
     if (name.compare(m_editedName, Qt::CaseInsensitive) == 0)
         return true;
     bool taken = false;
-    if (!m_dialogs.guard(this, [&] { taken = m_store.existe(name); }))
+    if (!m_dialogs.guard(this, [&] { taken = m_store.contains(name); }))
         return false;
     if (!taken)
         return true;

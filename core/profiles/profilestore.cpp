@@ -11,7 +11,7 @@ namespace {
 
 const QString kPrefix = QStringLiteral("Profile_");
 const QString kGeneral = QStringLiteral("General");
-const QString kDernierProfile = QStringLiteral("DernierProfile");
+const QString kLastProfileKey = QStringLiteral("DernierProfile");
 
 QString sectionOf(const QString &name)
 {
@@ -24,7 +24,7 @@ QString keyOf(const ProfileField &field)
 }
 
 // How the profile editor names a text field, for the messages.
-QString libelleChamp(const QString &key)
+QString fieldCaption(const QString &key)
 {
     static const QHash<QString, QString> labels = {
         {QStringLiteral("EdPrenom"), QStringLiteral("Prénom")},
@@ -66,7 +66,7 @@ const QStringList &itemsOf(const ProfileField &field)
 
 } // namespace
 
-QString cheminParametres()
+QString settingsFilePath()
 {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty() || QDir::isRelativePath(base))
@@ -81,32 +81,32 @@ ProfileStore::ProfileStore(const QString &settingsPath)
 {
 }
 
-ListeProfiles ProfileStore::listerProfiles() const
+ProfileList ProfileStore::listProfiles() const
 {
     const IniFile ini = IniFile::load(m_path);
 
-    ListeProfiles liste;
+    ProfileList list;
     for (QString name : ini.sectionNames()) {
         if (!contient(name, kPrefix))
             continue;
         name.remove(name.indexOf(kPrefix, 0, Qt::CaseInsensitive), kPrefix.size());
-        liste.noms.append(name);
+        list.names.append(name);
     }
 
-    const QString dernier = ini.readString(kGeneral, kDernierProfile, QStringLiteral("PROFILE"));
-    for (int i = 0; i < liste.noms.size(); ++i) {
-        if (liste.noms.at(i) == dernier)
-            liste.selection = i;
+    const QString last = ini.readString(kGeneral, kLastProfileKey, QStringLiteral("PROFILE"));
+    for (int i = 0; i < list.names.size(); ++i) {
+        if (list.names.at(i) == last)
+            list.selection = i;
     }
-    return liste;
+    return list;
 }
 
-bool ProfileStore::existe(const QString &name) const
+bool ProfileStore::contains(const QString &name) const
 {
     return IniFile::load(m_path).hasSection(sectionOf(name));
 }
 
-void ProfileStore::chargerProfile(const QString &name, Profile &profile) const
+void ProfileStore::loadProfile(const QString &name, Profile &profile) const
 {
     const IniFile ini = IniFile::load(m_path);
     const QString section = sectionOf(name);
@@ -134,7 +134,7 @@ void ProfileStore::chargerProfile(const QString &name, Profile &profile) const
     }
 }
 
-void ProfileStore::sauvegarderProfile(const Profile &profile)
+void ProfileStore::saveProfile(const Profile &profile)
 {
     const QString &name = profile.profileName;
     if (name.contains(u'[') || name.contains(u']') || name.contains(u'\r')
@@ -154,7 +154,7 @@ void ProfileStore::sauvegarderProfile(const Profile &profile)
             throw PlumoError(QStringLiteral(
                 "Le champ « %1 » compte %2 caractères, or le fichier de paramètres n'en garde "
                 "que %3 par champ. Raccourcissez-le, puis enregistrez à nouveau le profil.")
-                                 .arg(libelleChamp(keyOf(field)))
+                                 .arg(fieldCaption(keyOf(field)))
                                  .arg(length)
                                  .arg(IniFile::MaxValueLength));
         }
@@ -168,11 +168,11 @@ void ProfileStore::sauvegarderProfile(const Profile &profile)
         else
             ini.writeString(section, keyOf(field), profile.*field.text);
     }
-    ini.writeString(kGeneral, kDernierProfile, name);
+    ini.writeString(kGeneral, kLastProfileKey, name);
     ini.save(m_path);
 }
 
-void ProfileStore::supprimerProfile(const QString &name)
+void ProfileStore::removeProfile(const QString &name)
 {
     IniFile ini = IniFile::load(m_path);
     const QString section = sectionOf(name);
@@ -182,9 +182,9 @@ void ProfileStore::supprimerProfile(const QString &name)
     ini.save(m_path);
 }
 
-void ProfileStore::ecrireDernierProfile(const QString &name)
+void ProfileStore::setLastProfile(const QString &name)
 {
     IniFile ini = IniFile::load(m_path);
-    ini.writeString(kGeneral, kDernierProfile, name);
+    ini.writeString(kGeneral, kLastProfileKey, name);
     ini.save(m_path);
 }

@@ -8,13 +8,13 @@
 // The settings file: $XDG_CONFIG_HOME/PlumoVita/PlumoVita.ini, or
 // ~/.config/PlumoVita/PlumoVita.ini when that variable is unset, empty or
 // not an absolute path.
-QString cheminParametres();
+QString settingsFilePath();
 
 // What the profile selector shows: the profile names in file order and the
 // position of the last profile used, -1 when none.
-struct ListeProfiles
+struct ProfileList
 {
-    QStringList noms;
+    QStringList names;
     int selection = -1;
 };
 
@@ -27,34 +27,34 @@ class ProfileStore
 public:
     explicit ProfileStore(const QString &settingsPath);
 
-    const QString &chemin() const { return m_path; }
+    const QString &path() const { return m_path; }
 
     // Every section whose name contains "Profile_" (case-sensitive), listed
     // with the first "Profile_" (in any letter case) removed. The selection is
     // the last name equal, letter case included, to DernierProfile
     // ("PROFILE" when the key is missing).
-    ListeProfiles listerProfiles() const;
+    ProfileList listProfiles() const;
 
     // True when section "Profile_" + name exists (in any letter case).
-    bool existe(const QString &name) const;
+    bool contains(const QString &name) const;
 
     // Copies section "Profile_" + name into the profile. A missing key leaves
     // a single-line field or a list as it was; a list index outside the list
     // becomes -1; a multi-line field is emptied first.
-    void chargerProfile(const QString &name, Profile &profile) const;
+    void loadProfile(const QString &name, Profile &profile) const;
 
     // Writes every field into section "Profile_" + EdProfileName, then that
     // name as DernierProfile. A name holding "[", "]" or a line break is
     // refused, since its section could not be found again; so is a text
     // longer than IniFile::MaxValueLength, which could not be read back
     // whole. A refused profile writes nothing.
-    void sauvegarderProfile(const Profile &profile);
+    void saveProfile(const Profile &profile);
 
     // Erases section "Profile_" + name; DernierProfile is left as it is.
-    void supprimerProfile(const QString &name);
+    void removeProfile(const QString &name);
 
     // Records the last profile used (empty when none is selected).
-    void ecrireDernierProfile(const QString &name);
+    void setLastProfile(const QString &name);
 
 private:
     QString m_path;
