@@ -63,7 +63,7 @@ const OptionHelp *findOption(const QString &name)
 
 } // namespace
 
-const QStringList &formatsSortie()
+const QStringList &outputFormats()
 {
     static const QStringList formats = {QStringLiteral("texte"), QStringLiteral("rtf"),
                                         QStringLiteral("traitement"), QStringLiteral("pdf")};
@@ -116,7 +116,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
         } else if (name == u"modeles") {
             options.modeles = *value;
         } else if (name == u"format") {
-            if (!formatsSortie().contains(*value))
+            if (!outputFormats().contains(*value))
                 throw PlumoError(QStringLiteral("Format « %1 » inconnu : choisissez texte, rtf, "
                                                 "traitement ou pdf.").arg(*value));
             options.format = *value;

@@ -33,7 +33,7 @@ struct CliOptions
 CliOptions parseCliOptions(const QStringList &arguments);
 
 // The formats of --format.
-const QStringList &formatsSortie();
+const QStringList &outputFormats();
 
 // The text printed by --aide.
 QString cliHelp();

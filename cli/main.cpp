@@ -57,7 +57,7 @@ public:
 
 // A list option: a position in the list (digits only) or an item's text,
 // matched exactly first, then without regard to case.
-int choisirDansListe(const QString &option, const QString &value, const QStringList &items)
+int listPosition(const QString &option, const QString &value, const QStringList &items)
 {
     bool isNumber = !value.isEmpty();
     for (const QChar c : value)
@@ -85,38 +85,38 @@ int choisirDansListe(const QString &option, const QString &value, const QStringL
     return int(position);
 }
 
-void appliquerOptions(const CliOptions &options, Candidature &c)
+void applyOptions(const CliOptions &options, Candidature &c)
 {
     const auto &o = options.candidature;
-    const auto liste = [&](const QString &name, const QStringList &items, int &field) {
+    const auto choice = [&](const QString &name, const QStringList &items, int &field) {
         if (o.contains(name))
-            field = choisirDansListe(name, o.value(name), items);
+            field = listPosition(name, o.value(name), items);
     };
-    const auto texte = [&](const QString &name, QString &field) {
+    const auto text = [&](const QString &name, QString &field) {
         if (o.contains(name))
             field = o.value(name);
     };
-    liste(QStringLiteral("type"), CandidatureLists::typesCandidature(), c.typeCandidature);
-    liste(QStringLiteral("secteur"), CandidatureLists::secteurs(), c.secteur);
-    liste(QStringLiteral("experience1"), c.listeExperience1, c.experience1);
-    liste(QStringLiteral("experience2"), c.listeExperience2, c.experience2);
-    texte(QStringLiteral("societe"), c.societe);
-    liste(QStringLiteral("taille"), CandidatureLists::taillesSociete(), c.tailleSociete);
-    liste(QStringLiteral("titre"), CandidatureLists::titresDestinataire(), c.titreDestinataire);
-    texte(QStringLiteral("destinataire"), c.nomDestinataire);
-    liste(QStringLiteral("contact"), CandidatureLists::precedentsContacts(), c.precedentContact);
-    texte(QStringLiteral("nom-contact"), c.nomPrecContact);
-    texte(QStringLiteral("service"), c.service);
-    texte(QStringLiteral("ref"), c.refOffre);
-    texte(QStringLiteral("intitule"), c.intituleOffre);
-    texte(QStringLiteral("publication"), c.offrePublieeSur);
+    choice(QStringLiteral("type"), CandidatureLists::typesCandidature(), c.typeCandidature);
+    choice(QStringLiteral("secteur"), CandidatureLists::secteurs(), c.secteur);
+    choice(QStringLiteral("experience1"), c.listeExperience1, c.experience1);
+    choice(QStringLiteral("experience2"), c.listeExperience2, c.experience2);
+    text(QStringLiteral("societe"), c.societe);
+    choice(QStringLiteral("taille"), CandidatureLists::taillesSociete(), c.tailleSociete);
+    choice(QStringLiteral("titre"), CandidatureLists::titresDestinataire(), c.titreDestinataire);
+    text(QStringLiteral("destinataire"), c.nomDestinataire);
+    choice(QStringLiteral("contact"), CandidatureLists::precedentsContacts(), c.precedentContact);
+    text(QStringLiteral("nom-contact"), c.nomPrecContact);
+    text(QStringLiteral("service"), c.service);
+    text(QStringLiteral("ref"), c.refOffre);
+    text(QStringLiteral("intitule"), c.intituleOffre);
+    text(QStringLiteral("publication"), c.offrePublieeSur);
 }
 
 // Sets the profile's availability from "MOIS/ANNEE": the month by its number
 // (1 to 12) or its name, the year as it stands in the profile's year list.
-void appliquerDisponibilite(const QString &value, Profile &profile)
+void applyAvailability(const QString &value, Profile &profile)
 {
-    const auto erreur = [&] {
+    const auto badDate = [&] {
         return PlumoError(QStringLiteral("La date de disponibilité « %1 » n'est pas de la forme "
                                          "MOIS/ANNEE (par exemple 9/%2 ou septembre/%2).")
                               .arg(value)
@@ -124,31 +124,31 @@ void appliquerDisponibilite(const QString &value, Profile &profile)
     };
     const QStringList parts = value.split(u'/');
     if (parts.size() != 2)
-        throw erreur();
-    const QString moisTexte = parts.at(0).trimmed();
-    bool numero = false;
-    int mois = moisTexte.toInt(&numero) - 1;
-    if (!numero) {
-        mois = -1;
-        const QStringList &noms = ProfileLists::moisDispo();
-        for (qsizetype i = 0; i < noms.size(); ++i) {
-            if (noms.at(i).compare(moisTexte, Qt::CaseInsensitive) == 0)
-                mois = int(i);
+        throw badDate();
+    const QString monthText = parts.at(0).trimmed();
+    bool isNumber = false;
+    int month = monthText.toInt(&isNumber) - 1;
+    if (!isNumber) {
+        month = -1;
+        const QStringList &months = ProfileLists::moisDispo();
+        for (qsizetype i = 0; i < months.size(); ++i) {
+            if (months.at(i).compare(monthText, Qt::CaseInsensitive) == 0)
+                month = int(i);
         }
     }
-    if (mois < 0 || mois >= ProfileLists::moisDispo().size())
-        throw erreur();
-    const QStringList &annees = ProfileLists::anneesDispo();
-    const qsizetype annee = annees.indexOf(parts.at(1).trimmed());
-    if (annee < 0) {
+    if (month < 0 || month >= ProfileLists::moisDispo().size())
+        throw badDate();
+    const QStringList &years = ProfileLists::anneesDispo();
+    const qsizetype year = years.indexOf(parts.at(1).trimmed());
+    if (year < 0) {
         throw PlumoError(QStringLiteral("L'année « %1 » n'est pas dans la liste (de %2 à %3).")
-                             .arg(parts.at(1).trimmed(), annees.first(), annees.last()));
+                             .arg(parts.at(1).trimmed(), years.first(), years.last()));
     }
-    profile.moisDispo = mois;
-    profile.anneeDispo = int(annee);
+    profile.moisDispo = month;
+    profile.anneeDispo = int(year);
 }
 
-Profile chargerProfil(const CliOptions &options)
+Profile chosenProfile(const CliOptions &options)
 {
     const QString path = options.parametres.value_or(settingsFilePath());
     if (options.parametres && !QFileInfo::exists(path))
@@ -158,12 +158,12 @@ Profile chargerProfil(const CliOptions &options)
     if (options.profil) {
         name = *options.profil;
     } else {
-        const ProfileList liste = store.listProfiles();
-        if (liste.selection < 0) {
+        const ProfileList profiles = store.listProfiles();
+        if (profiles.selection < 0) {
             throw PlumoError(QStringLiteral("Aucun dernier profil utilisé dans « %1 » : "
                                             "indiquez le profil avec --profil NOM.").arg(path));
         }
-        name = liste.names.at(liste.selection);
+        name = profiles.names.at(profiles.selection);
     }
     if (!store.contains(name))
         throw PlumoError(QStringLiteral("Le profil « %1 » est introuvable dans « %2 ».").arg(name, path));
@@ -172,7 +172,7 @@ Profile chargerProfil(const CliOptions &options)
     return profile;
 }
 
-int extraire(const QString &folder)
+int extractLibrary(const QString &folder)
 {
     if (!QDir().mkpath(folder))
         throw PlumoError(QStringLiteral("Impossible de créer le dossier « %1 ».").arg(folder));
@@ -184,24 +184,24 @@ int extraire(const QString &folder)
 
 // Writes the letter in the format asked for, to the file given or to the
 // standard output, as the window writes its files.
-void ecrireLettre(const CliOptions &options, const Profile &profile, const QTextDocument &document)
+void writeLetter(const CliOptions &options, const Profile &profile, const QTextDocument &document)
 {
-    QByteArray contenu;
+    QByteArray bytes;
     if (options.format == u"pdf") {
         enregistrerPolicesLettre();
-        contenu = pdfDeLettre(document, informationsPdf(profile.prenom, profile.nom));
+        bytes = pdfDeLettre(document, informationsPdf(profile.prenom, profile.nom));
     } else if (options.format == u"rtf") {
-        contenu = rtfDeLettre(document);
+        bytes = rtfDeLettre(document);
     } else if (options.format == u"traitement") {
-        contenu = rtfPourTraitementDeTexte(document);
+        bytes = rtfPourTraitementDeTexte(document);
     } else {
         // The letter's own text, no-break spaces included.
-        contenu = (LetterSurface::textOf(document) + u'\n').toUtf8();
+        bytes = (LetterSurface::textOf(document) + u'\n').toUtf8();
     }
     if (options.sortie)
-        ecrireFichierEntier(*options.sortie, contenu);
+        ecrireFichierEntier(*options.sortie, bytes);
     else
-        std::fwrite(contenu.constData(), 1, size_t(contenu.size()), stdout);
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
 }
 
 int run(const QStringList &arguments)
@@ -212,24 +212,24 @@ int run(const QStringList &arguments)
         return 0;
     }
     if (options.extraire)
-        return extraire(*options.extraire);
+        return extractLibrary(*options.extraire);
 
     // The generation works in its own folder: a relative output path is
     // taken from where the tool was started.
-    CliOptions sortieAbsolue = options;
+    CliOptions absoluteOutput = options;
     if (options.sortie)
-        sortieAbsolue.sortie = QFileInfo(*options.sortie).absoluteFilePath();
+        absoluteOutput.sortie = QFileInfo(*options.sortie).absoluteFilePath();
 
     // --exemple needs no settings file, unless a profile is named with it.
-    Profile profile = options.exemple && !options.profil ? profilExemple() : chargerProfil(options);
+    Profile profile = options.exemple && !options.profil ? profilExemple() : chosenProfile(options);
     if (options.disponible)
-        appliquerDisponibilite(*options.disponible, profile);
+        applyAvailability(*options.disponible, profile);
     Candidature candidature;
     if (options.exemple)
         candidature = candidatureExemple(profile);
     else
         candidature.remplirExperiences(profile);
-    appliquerOptions(options, candidature);
+    applyOptions(options, candidature);
 
     LetterGenerator generator(dossierTemp() + QStringLiteral("PlumoVita/"));
     generator.setSeed(options.graine);
@@ -237,15 +237,15 @@ int run(const QStringList &arguments)
     if (options.expliquer)
         generator.setProgress(&explaining);
     // Templates changed by hand, tried without building the program again.
-    std::optional<FolderTemplates> modeles;
+    std::optional<FolderTemplates> templates;
     if (options.modeles) {
-        const QString dossier = QFileInfo(*options.modeles).absoluteFilePath() + u'/';
-        if (!QFileInfo(TemplateLibrary::textesFolder(dossier)).isDir()) {
+        const QString folder = QFileInfo(*options.modeles).absoluteFilePath() + u'/';
+        if (!QFileInfo(TemplateLibrary::textesFolder(folder)).isDir()) {
             throw PlumoError(QStringLiteral("Le dossier « %1 » ne contient pas de bibliothèque "
                                             "« Textes ».").arg(*options.modeles));
         }
-        modeles.emplace(dossier);
-        generator.setTemplateSource(&*modeles);
+        templates.emplace(folder);
+        generator.setTemplateSource(&*templates);
     }
 
     const GenerationResult result = generator.generate(candidature, profile);
@@ -254,7 +254,7 @@ int run(const QStringList &arguments)
         return 1;
     }
     // The names as the letter writes them, capitalised.
-    ecrireLettre(sortieAbsolue, result.demande.profile, *result.letter);
+    writeLetter(absoluteOutput, result.demande.profile, *result.letter);
     return 0;
 }
 
