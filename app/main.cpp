@@ -10,7 +10,7 @@
 int main(int argc, char **argv)
 {
     PlumoApplication app(argc, argv);
-    preparerApplication(app);
+    prepareApplication(app);
 
     ProfileStore store(ApplicationPaths::fichierParametres());
     DesktopDialogs dialogs;

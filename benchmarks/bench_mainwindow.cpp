@@ -266,7 +266,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The program's own application: its style and its fonts.
     PlumoApplication app(argc, argv);
-    preparerApplication(app);
+    prepareApplication(app);
     store().saveProfile(profilExemple());
 
     benchmark::Initialize(&argc, argv);

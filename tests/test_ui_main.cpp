@@ -16,7 +16,7 @@ int main(int argc, char **argv)
         return 2;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     PlumoApplication app(argc, argv);
-    preparerApplication(app);
+    prepareApplication(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

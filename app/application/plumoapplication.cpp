@@ -90,7 +90,11 @@ void PlumoApplication::showError(const QString &text)
         ErrorBox::show(activeWindow(), text);
 }
 
-bool installerTraductionFrancaise(QApplication &app)
+namespace {
+
+// Installs Qt's French translation (qtbase_fr) from Qt's translations
+// folder; false when it is not installed.
+bool installFrenchTranslation(QApplication &app)
 {
     auto *translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral("qtbase_fr"),
@@ -101,12 +105,14 @@ bool installerTraductionFrancaise(QApplication &app)
     return QApplication::installTranslator(translator);
 }
 
-void preparerApplication(QApplication &app)
+} // namespace
+
+void prepareApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("PlumoVita"));
     QGuiApplication::setDesktopFileName(QStringLiteral("plumovita"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    installerTraductionFrancaise(app);
+    installFrenchTranslation(app);
 
     QApplication::setStyle(new PlumoStyle);
     enregistrerPolicesLettre();

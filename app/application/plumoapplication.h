@@ -31,8 +31,4 @@ private:
 // translation (standard dialogs and context menus in French), the Tahoma- and
 // Wingdings-compatible fonts when installed, the icon theme, the hints
 // (shown after 1 ms, for 10 s, on a light blue background).
-void preparerApplication(QApplication &app);
-
-// Installs Qt's French translation (qtbase_fr) from Qt's translations
-// folder; false when it is not installed.
-bool installerTraductionFrancaise(QApplication &app);
+void prepareApplication(QApplication &app);
