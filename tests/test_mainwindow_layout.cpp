@@ -49,9 +49,9 @@ TEST(MainWindowSize, FollowsTheScreenSize)
 struct Figures
 {
     QSize window;
-    QRect candidaturePanel; // PanGauche
+    QRect candidaturePanel; // steps 1 and 2, on the left
     int stepThreeTop;       // top of the step-3 panel
-    QRect letterPanel;      // PanDroite
+    QRect letterPanel;      // the letter, on the right
 };
 
 class LayoutTest : public MainWindowTest

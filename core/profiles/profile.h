@@ -6,9 +6,10 @@
 
 #include <array>
 
-// One candidate profile: the fields of the profile editor, named after its
-// controls. Each field's name is its key in the settings file. A list field
-// holds the 0-based position of its choice, -1 when nothing is chosen.
+// One candidate profile: the fields of the profile editor. profileFields()
+// gives each field's key in the settings file ("EdPrenom", "MemoFormation1",
+// ...). A list field holds the 0-based position of its choice, -1 when
+// nothing is chosen.
 struct Profile
 {
     QString prenom;
