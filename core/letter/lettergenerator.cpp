@@ -82,9 +82,9 @@ GenerationResult LetterGenerator::generate(const Candidature &candidature, const
         }
         extractTemplates(m_workFolder, m_progress,
                          m_source ? *m_source : EmbeddedTemplates::instance());
-        const QString objet = calculerObjetLettre(c);
-        result.letter = writeLetter(c, p, objet);
-        result.objet = objet;
+        const QString subject = calculerObjetLettre(c);
+        result.letter = writeLetter(c, p, subject);
+        result.objet = subject;
     } catch (const PlumoError &error) {
         QDir::setCurrent(previousDirectory);
         result.status = Status::Failed;
@@ -107,7 +107,7 @@ GenerationResult LetterGenerator::generate(const Candidature &candidature, const
 }
 
 std::unique_ptr<QTextDocument> LetterGenerator::writeLetter(const Candidature &c, const Profile &p,
-                                                            const QString &objet)
+                                                            const QString &subject)
 {
     // The letter is laid out on a document of its own: whoever shows it
     // takes it whole, or not at all when the generation fails.
@@ -117,25 +117,25 @@ std::unique_ptr<QTextDocument> LetterGenerator::writeLetter(const Candidature &c
     layout.begin();
 
     if (c.parCourrier())
-        layout.writeHeader(c, p, m_date.isValid() ? m_date : QDate::currentDate(), objet);
+        layout.writeHeader(c, p, m_date.isValid() ? m_date : QDate::currentDate(), subject);
     layout.writeSalutation(c);
 
     RandomDraw draw(m_seed);
-    ParagraphDraw paragraphes(draw, m_progress);
+    ParagraphDraw paragraphDraw(draw, m_progress);
     for (const TemplateLibrary::Paragraph &paragraph : TemplateLibrary::kParagraphs) {
         const int n = paragraph.number;
         draw.reseed();
-        const QStringList candidats =
+        const QStringList candidates =
             candidateTemplates(n, m_workFolder, c, p, m_progress);
-        if (candidats.isEmpty()) {
+        if (candidates.isEmpty()) {
             throw PlumoError(
                 QStringLiteral("Aucun modèle de la bibliothèque ne convient au paragraphe %1 "
                                "de cette candidature.").arg(n));
         }
-        const auto charger = [&](const QString &numero) {
-            return loadTemplate(m_workFolder, n, numero);
+        const auto load = [&](const QString &number) {
+            return loadTemplate(m_workFolder, n, number);
         };
-        layout.appendBodyParagraph(paragraphes.tirer(n, candidats, charger, c, p));
+        layout.appendBodyParagraph(paragraphDraw.tirer(n, candidates, load, c, p));
     }
     layout.endBody();
 
