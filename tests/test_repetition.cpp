@@ -262,7 +262,7 @@ TEST(ParagraphDraw, KeepsTheDrawWithTheFewestRepeatsWhenNoneIsClean)
     }
 }
 
-TEST(ParagraphDraw, NamesTheSectorInTwoParagraphsAtMost)
+TEST(ParagraphDraw, NamesTheSectorInOneParagraph)
 {
     Profile profile = testsupport::fullProfile();
     Candidature c;
@@ -277,7 +277,7 @@ TEST(ParagraphDraw, NamesTheSectorInTwoParagraphsAtMost)
         return [texte](const QString &) { return texte; };
     };
     paragraphs.tirer(1, {QStringLiteral("1")}, un(QStringLiteral("Le marketing : le domaine ___SECTEUR___.")), c, profile);
-    paragraphs.tirer(2, {QStringLiteral("1")}, un(QStringLiteral("Une passion pour le secteur ___SECTEUR___.")), c, profile);
+    paragraphs.tirer(2, {QStringLiteral("1")}, un(QStringLiteral("Une passion pour les métiers.")), c, profile);
     const QMap<QString, QString> quatre = {
         {QStringLiteral("1"), QStringLiteral("Les métiers ___SECTEUR___.")},
         {QStringLiteral("2"), QStringLiteral("Disponible dès ___DATEDISPO___.")},
@@ -285,7 +285,7 @@ TEST(ParagraphDraw, NamesTheSectorInTwoParagraphsAtMost)
     const QString texte = paragraphs.tirer(4, quatre.keys(), [&](const QString &n) { return quatre.value(n); }, c, profile);
     EXPECT_EQ(texte, QStringLiteral("Disponible dès septembre 2008."));
     for (const QString &reprise : log.reprises)
-        EXPECT_EQ(reprise, QStringLiteral("4:1:le secteur, déjà nommé aux paragraphes 1 et 2"));
+        EXPECT_EQ(reprise, QStringLiteral("4:1:le secteur, déjà nommé au paragraphe 1"));
 }
 
 } // namespace
@@ -491,10 +491,61 @@ TEST(ParagraphDraw, AServiceWithOtherWordsThanTheSectorIsCountedApart)
     c.service = QStringLiteral("ventes");
     ReprisesLog log;
     const QMap<QString, QString> quatre = {{QStringLiteral("1"), QStringLiteral("Le domaine ___SECTEUR___, enfin.")}};
-    EXPECT_EQ(tirerApres({s(u"Le secteur ___SECTEUR___ me plaît."), s(u"Votre service ___SERVICE___ recrute.")},
+    EXPECT_EQ(tirerApres({s(u"Votre service ___SERVICE___ recrute."), s(u"Au service ___SERVICE___, volontiers.")},
                          quatre, log, c, profile),
               QStringLiteral("Le domaine du marketing, enfin."));
     EXPECT_TRUE(log.reprises.isEmpty()) << log.reprises.join(u'/').toStdString();
+}
+
+TEST(ParagraphDraw, TheOpeningAndTheExperiencesLeaveTheSectorToTheMotivation)
+{
+    const Profile profile = testsupport::fullProfile();
+    Candidature c;
+    c.remplirExperiences(profile);
+    c.experience1 = 0;
+    c.secteur = 52;
+    const QMap<QString, QString> textes = {
+        {QStringLiteral("1"), QStringLiteral("Le secteur ___SECTEUR___ me plaît.")},
+        {QStringLiteral("2"), QStringLiteral("Je vous écris.")},
+    };
+    const auto charger = [&](const QString &n) { return textes.value(n); };
+    RandomDraw draw(1);
+    ParagraphDraw paragraphs(draw, nullptr);
+    const QStringList deux = {QStringLiteral("1"), QStringLiteral("2")};
+    EXPECT_EQ(paragraphs.preferes(1, deux, charger, c, profile), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(paragraphs.preferes(2, deux, charger, c, profile), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(paragraphs.preferes(4, deux, charger, c, profile), deux);
+    // Only templates naming the sector: they stay the candidates.
+    EXPECT_EQ(paragraphs.preferes(1, {QStringLiteral("1")}, charger, c, profile), QStringList{QStringLiteral("1")});
+}
+
+TEST(ParagraphDraw, TheServiceIsNamedInFullOnce)
+{
+    struct Case
+    {
+        const char *name;
+        const char16_t *ouverture;
+        const char16_t *modele;
+        const char16_t *attendu;
+    };
+    const Case cases[] = {
+        {"named before", u"Votre service ___SERVICE___ recrute.", u"Je pourrai rejoindre votre service ___SERVICE___ dès ___DATEDISPO___.",
+         u"Je pourrai rejoindre votre service dès septembre 2008."},
+        {"not named before", u"Je vous écris.", u"Je pourrai rejoindre votre service ___SERVICE___ dès ___DATEDISPO___.",
+         u"Je pourrai rejoindre votre service comptabilité dès septembre 2008."},
+        {"another turn keeps the name", u"Votre service ___SERVICE___ recrute.", u"Au service ___SERVICE___, volontiers.",
+         u"Au service comptabilité, volontiers."},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Profile profile = testsupport::fullProfile();
+        Candidature c;
+        c.remplirExperiences(profile);
+        c.experience1 = 0;
+        c.service = QStringLiteral("comptabilité");
+        ReprisesLog log;
+        EXPECT_EQ(tirerApres({s(k.ouverture)}, {{QStringLiteral("1"), s(k.modele)}}, log, c, profile), s(k.attendu));
+    }
 }
 
 TEST(Voix, FindsTheWordingsThatDoNotSuitTheCandidate)

@@ -469,13 +469,13 @@ TEST(LetterGrammar, NoFiveWordsComeBackInAnotherParagraph)
     }
 }
 
-TEST(LetterGrammar, SectorPhraseInTwoParagraphsAtMost)
+TEST(LetterGrammar, SectorPhraseInOneParagraphAtMost)
 {
     for (const Letter &letter : seededLetters()) {
         int paragraphs = 0;
         for (const QString &paragraph : letter.body)
             paragraphs += paragraph.contains(letter.sectorPhrase) ? 1 : 0;
-        EXPECT_LE(paragraphs, 2) << letter.label.toStdString() << ": "
+        EXPECT_LE(paragraphs, 1) << letter.label.toStdString() << ": "
                                  << letter.sectorPhrase.toStdString() << "\n"
                                  << letter.reprises.join(u'\n').toStdString() << "\n"
                                  << letter.body.join(u'\n').toStdString();

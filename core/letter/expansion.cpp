@@ -522,11 +522,19 @@ QString phraseContact(const Candidature &c)
     return phrase;
 }
 
-ParagrapheRempli remplirParagraphe(const QString &modele, const Candidature &c, const Profile &profile,
+ParagrapheRempli remplirParagraphe(const QString &modeleEcrit, const Candidature &c, const Profile &profile,
                                    GenerationProgress *progress, const ContexteLettre &contexte)
 {
     if (progress)
         progress->progression();
+
+    // The service is named in full once: after that, "votre service" is
+    // enough, and the name said again in the availability sentence reads
+    // as padding. Only the template's own words change here, before any
+    // value is put in.
+    QString modele = modeleEcrit;
+    if (contexte.serviceDejaNomme)
+        modele.replace(QStringLiteral("votre service ___SERVICE___"), QStringLiteral("votre service"));
 
     // The letter's forms of the kind of position sought; all empty for a
     // position outside the list.

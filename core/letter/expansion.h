@@ -124,6 +124,8 @@ struct ContexteLettre
     bool posteDejaNomme = false;
     // The current position has been given: past work may be "Auparavant".
     bool presentDit = true;
+    // An earlier paragraph names the service: "votre service" says enough.
+    bool serviceDejaNomme = false;
 };
 
 // A filled paragraph: the text of the letter, and the same text for the

@@ -90,10 +90,19 @@ int ParagraphDraw::marquesEnTrop(const ParagrapheRempli &rempli, QStringList *ra
             if (nomme(retenu.rempli, marque))
                 avec << retenu.paragraphe;
         }
-        if (avec.size() < 2)
+        // The sector alone is named in one paragraph: a second mention
+        // always reads as the same reason given twice. The service and the
+        // kind of position, which the openings and the motivation paragraphs
+        // must both name, may stand in two.
+        const bool secteurSeul = marque.champ == &ParagrapheRempli::nommeSecteur && !m_serviceDansSecteur;
+        if (avec.size() < (secteurSeul ? 1 : 2))
             continue;
         ++enTrop;
-        if (raisons) {
+        if (raisons && secteurSeul) {
+            *raisons << QStringLiteral("%1, déjà nommé au paragraphe %2")
+                            .arg(QString::fromUtf16(marque.nom))
+                            .arg(avec.at(0));
+        } else if (raisons) {
             *raisons << QStringLiteral("%1, déjà nommé aux paragraphes %2 et %3")
                             .arg(m_serviceDansSecteur && marque.champ == &ParagrapheRempli::nommeSecteur
                                      ? QStringLiteral("le secteur ou le service")
@@ -229,6 +238,11 @@ QStringList ParagraphDraw::preferes(int paragraphe, const QStringList &candidats
         garder(fonction, false);
     else if (paragraphe == 1 && !p.profilActuel.trimmed().isEmpty())
         garder(fonction, true);
+    // The sector is named once, in the motivation paragraph, where nearly
+    // every template gives it: the opening and the experiences leave it out
+    // when they can.
+    if (paragraphe == 1 || paragraphe == 2)
+        garder(QStringLiteral("___SECTEUR___"), false);
     return choisis;
 }
 
@@ -246,6 +260,9 @@ QString ParagraphDraw::tirer(int paragraphe, const QStringList &tous,
     });
     contexte.presentDit = std::any_of(m_retenus.cbegin(), m_retenus.cend(), [](const Retenu &retenu) {
         return retenu.rempli.donneFonction;
+    });
+    contexte.serviceDejaNomme = std::any_of(m_retenus.cbegin(), m_retenus.cend(), [](const Retenu &retenu) {
+        return retenu.rempli.nommeService;
     });
     m_serviceDansSecteur = serviceDansSecteur(c);
     m_societe.clear();
