@@ -29,11 +29,11 @@ TEST(CandidatureLists, HaveTheirSizesAndParallelListsMatch)
     } cases[] = {
         {"types", typesCandidature(), 4},
         {"sectors", secteurs(), 91},
-        {"sector phrases", secteursHidden(), 91},
+        {"sector phrases", phrasesSecteur(), 91},
         {"sizes", taillesSociete(), 3},
         {"titles", titresDestinataire(), 4},
         {"contacts", precedentsContacts(), 8},
-        {"contact phrases", precedentsContactsHidden(), 8},
+        {"contact phrases", phrasesContact(), 8},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,7 +74,7 @@ TEST(CandidatureLists, SectorPhrasesSitAtTheirSectorPosition)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(secteurs().value(c.index), s(c.sector));
-        EXPECT_EQ(secteursHidden().value(c.index), s(c.phrase));
+        EXPECT_EQ(phrasesSecteur().value(c.index), s(c.phrase));
     }
 }
 
@@ -88,8 +88,8 @@ TEST(CandidatureLists, FixedItemsOfTheSmallLists)
     EXPECT_EQ(titresDestinataire(),
               (QStringList{s(u"?"), s(u"M."), s(u"Mme."), s(u"Mlle.")}));
     EXPECT_EQ(precedentsContacts().value(0), s(u"Aucun"));
-    EXPECT_EQ(precedentsContactsHidden().value(0), s(u"Aucun"));
-    EXPECT_EQ(precedentsContactsHidden().value(1), s(u"notre conversation téléphonique"));
+    EXPECT_EQ(phrasesContact().value(0), s(u"Aucun"));
+    EXPECT_EQ(phrasesContact().value(1), s(u"notre conversation téléphonique"));
     EXPECT_EQ(precedentsContacts().value(7), s(u"Recommandation de M./Mme XXXXXX"));
 }
 
@@ -106,11 +106,11 @@ TEST(CandidatureLists, ContactItemsAndPhrasesAsFrenchWritesThem)
         {u"Recommandation de M./Mme XXXXXX", u"recommandations de XXXXXX"},
     };
     ASSERT_EQ(precedentsContacts().size(), 8);
-    ASSERT_EQ(precedentsContactsHidden().size(), 8);
+    ASSERT_EQ(phrasesContact().size(), 8);
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(precedentsContacts().value(i), s(expected[i].first));
-        EXPECT_EQ(precedentsContactsHidden().value(i), s(expected[i].second));
+        EXPECT_EQ(phrasesContact().value(i), s(expected[i].second));
     }
     EXPECT_TRUE(precedentsContacts().value(PrecedentContact::Forum).contains(u"forum"));
     EXPECT_TRUE(precedentsContacts().value(PrecedentContact::Salon).contains(u"salon"));
@@ -159,7 +159,7 @@ TEST(CandidatureLists, ContactMarkersHaveTheirLength)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(trailingX(precedentsContacts().value(c.index)), c.shownX);
-        EXPECT_EQ(trailingX(precedentsContactsHidden().value(c.index)), c.phraseX);
+        EXPECT_EQ(trailingX(phrasesContact().value(c.index)), c.phraseX);
     }
 }
 
@@ -393,9 +393,9 @@ TEST(ProfileLists, TypeFormsReadAsFrenchAndStayBesideTheirItem)
               s(u"une mission d'interim"));
     EXPECT_EQ(QString::fromUtf16(typesMissionForms()[TypeMission::MissionInterim].nom),
               s(u"une mission d'intérim"));
-    EXPECT_EQ(ProfileLists::typesMissionHidden2().value(TypeMission::MissionInterim),
+    EXPECT_EQ(ProfileLists::typesMissionApresOffre().value(TypeMission::MissionInterim),
               s(u"de mission d'intérim"));
-    EXPECT_EQ(ProfileLists::typesMissionHidden().value(TypeMission::Stage), s(u"effectuer un stage"));
+    EXPECT_EQ(ProfileLists::typesMissionVerbe().value(TypeMission::Stage), s(u"effectuer un stage"));
     // Every kind's letter forms: noun, after "offre ", infinitive.
     const std::array<std::array<const char16_t *, 3>, 5> forms = {{
         {u"un emploi", u"d'emploi", u"travailler"},
@@ -407,11 +407,11 @@ TEST(ProfileLists, TypeFormsReadAsFrenchAndStayBesideTheirItem)
     for (int type = 0; type < 5; ++type) {
         SCOPED_TRACE(type);
         EXPECT_EQ(QString::fromUtf16(typesMissionForms()[size_t(type)].nom), s(forms[size_t(type)][0]));
-        EXPECT_EQ(ProfileLists::typesMissionHidden2().value(type), s(forms[size_t(type)][1]));
-        EXPECT_EQ(ProfileLists::typesMissionHidden().value(type), s(forms[size_t(type)][2]));
+        EXPECT_EQ(ProfileLists::typesMissionApresOffre().value(type), s(forms[size_t(type)][1]));
+        EXPECT_EQ(ProfileLists::typesMissionVerbe().value(type), s(forms[size_t(type)][2]));
     }
-    EXPECT_EQ(ProfileLists::typesMission().size(), ProfileLists::typesMissionHidden().size());
-    EXPECT_EQ(ProfileLists::typesMission().size(), ProfileLists::typesMissionHidden2().size());
+    EXPECT_EQ(ProfileLists::typesMission().size(), ProfileLists::typesMissionVerbe().size());
+    EXPECT_EQ(ProfileLists::typesMission().size(), ProfileLists::typesMissionApresOffre().size());
 }
 
 } // namespace

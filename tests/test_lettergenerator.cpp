@@ -89,7 +89,7 @@ protected:
         return QStringLiteral("%1_%2 %3 %4 bancaire.")
             .arg(p)
             .arg(log.chosen.value(p), candidature.societe,
-                 CandidatureLists::precedentsContactsHidden().at(candidature.precedentContact));
+                 CandidatureLists::phrasesContact().at(candidature.precedentContact));
     }
 
     // The four paragraphs, each followed by an empty line, and one more.

@@ -367,7 +367,7 @@ QList<Letter> seededLetters()
             letter.label = QStringLiteral("letter %1 (%2)").arg(QString::number(i), feminine ? QStringLiteral("F") : QStringLiteral("M"));
             letter.lines = result.letter->toPlainText().split(u'\n');
             letter.drawn = recorder.drawn;
-            letter.sectorPhrase = CandidatureLists::secteursHidden().value(c.secteur);
+            letter.sectorPhrase = CandidatureLists::phrasesSecteur().value(c.secteur);
             letter.mission = mission;
             letter.contact = c.precedentContact;
             letter.typed = typedValues(c, profile);

@@ -213,7 +213,7 @@ const QStringList &secteurs()
     return items;
 }
 
-const QStringList &secteursHidden()
+const QStringList &phrasesSecteur()
 {
     static const QStringList items = colonne(secteursAvecPhrases(), &ChoixAvecPhrase::phrase);
     return items;
@@ -243,7 +243,7 @@ const QStringList &precedentsContacts()
     return items;
 }
 
-const QStringList &precedentsContactsHidden()
+const QStringList &phrasesContact()
 {
     static const QStringList items = colonne(contactsAvecPhrases(), &ChoixAvecPhrase::phrase);
     return items;

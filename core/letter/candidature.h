@@ -121,11 +121,11 @@ const std::array<ChoixAvecPhrase, 8> &contactsAvecPhrases();
 namespace CandidatureLists {
 const QStringList &typesCandidature();     // 4 items
 const QStringList &secteurs();             // 91 items, in the order shown
-const QStringList &secteursHidden();       // 91 phrases completing "dans le domaine"
+const QStringList &phrasesSecteur();       // 91 phrases completing "dans le domaine"
 const QStringList &taillesSociete();       // 3 items
 const QStringList &titresDestinataire();   // 4 items, "?" first
 const QStringList &precedentsContacts();   // 8 items
-const QStringList &precedentsContactsHidden(); // 8 phrases
+const QStringList &phrasesContact();        // 8 phrases
 } // namespace CandidatureLists
 
 // The demonstration request that comes with the sample profile: spontaneous

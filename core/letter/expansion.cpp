@@ -507,7 +507,7 @@ QString fonctionEnIncise(const QString &fonction, const QString &suite)
 
 QString phraseContact(const Candidature &c)
 {
-    QString phrase = CandidatureLists::precedentsContactsHidden().value(c.precedentContact);
+    QString phrase = CandidatureLists::phrasesContact().value(c.precedentContact);
     if (c.precedentContact != PrecedentContact::Forum && c.precedentContact != PrecedentContact::Salon)
         return phrase;
     QString nom = c.nomPrecContact.trimmed();
@@ -631,7 +631,7 @@ ParagrapheRempli remplirParagraphe(const QString &modeleEcrit, const Candidature
             }
         } else if (nom == u"___PRECCONTACT___") {
             const QString phrase = phraseContact(c);
-            const QString liste = CandidatureLists::precedentsContactsHidden().value(c.precedentContact);
+            const QString liste = CandidatureLists::phrasesContact().value(c.precedentContact);
             if (phrase == liste) {
                 r.phraseProgramme(phrase);
             } else {
@@ -642,8 +642,8 @@ ParagrapheRempli remplirParagraphe(const QString &modeleEcrit, const Candidature
             }
         } else if (nom == u"___SECTEUR___") {
             rempli.nommeSecteur = true;
-            r.secteur(CandidatureLists::secteursHidden().value(c.secteur));
-            r.vocabulaire(CandidatureLists::secteursHidden().value(c.secteur));
+            r.secteur(CandidatureLists::phrasesSecteur().value(c.secteur));
+            r.vocabulaire(CandidatureLists::phrasesSecteur().value(c.secteur));
         } else if (nom == u"___PUBLICATIONOFFRE___") {
             // "parue sur Indeed", "parue dans Ouest-France".
             if (finitParMot(r.texte(), QStringLiteral("sur ")) && publicationDonnee(c)

@@ -57,7 +57,7 @@ bool ParagraphDraw::serviceDansSecteur(const Candidature &c)
     // The service's words against the sector phrase's, by their stems: the
     // service "marketing" and the sector "du marketing et de la
     // communication" share "marketing".
-    const QString secteur = CandidatureLists::secteursHidden().value(c.secteur);
+    const QString secteur = CandidatureLists::phrasesSecteur().value(c.secteur);
     QStringList racinesSecteur;
     for (const QString &mot : Repetition::motsPleins(secteur))
         racinesSecteur << Repetition::racine(mot);

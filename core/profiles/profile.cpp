@@ -141,13 +141,13 @@ const QStringList &typesMission()
     return items;
 }
 
-const QStringList &typesMissionHidden2()
+const QStringList &typesMissionApresOffre()
 {
     static const QStringList items = colonne(&TypeMissionForms::formeDe);
     return items;
 }
 
-const QStringList &typesMissionHidden()
+const QStringList &typesMissionVerbe()
 {
     static const QStringList items = colonne(&TypeMissionForms::verbe);
     return items;
