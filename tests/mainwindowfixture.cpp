@@ -32,6 +32,13 @@ void MainWindowTest::TearDown()
     QCoreApplication::exec();
 }
 
+void MainWindowTest::openWithProfile(const QString &name)
+{
+    saveProfile(profileNamed(name));
+    createWindow();
+    uitestsupport::tick(startup->startupTimer());
+}
+
 void MainWindowTest::createWindow()
 {
     startup = std::make_unique<StartupController>(*store, dialogs);

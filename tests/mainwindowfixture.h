@@ -26,6 +26,9 @@ protected:
     // Starts the windows (the main window shown off-screen, the start-up
     // timer running) after the profiles already saved.
     void createWindow();
+    // Saves a profile under this name and starts the windows past the
+    // start-up timer: the main window with that profile chosen.
+    void openWithProfile(const QString &name);
     // Ends them, as the end of the program does.
     void destroyWindow();
 

@@ -27,9 +27,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        saveProfile(profileNamed(QStringLiteral("Alice")));
-        createWindow();
-        uitestsupport::tick(startup->startupTimer());
+        openWithProfile(QStringLiteral("Alice"));
         QGuiApplication::clipboard()->clear();
         actions = window->letterActions();
         editor = window->letterEditor()->textEdit();

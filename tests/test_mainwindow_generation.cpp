@@ -36,9 +36,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        saveProfile(profileNamed(QStringLiteral("Alice")));
-        createWindow();
-        uitestsupport::tick(startup->startupTimer());
+        openWithProfile(QStringLiteral("Alice"));
         panel = window->candidaturePanel();
         window->generator().setSeed(11);
         window->generator().setDate(QDate(2026, 12, 13));
