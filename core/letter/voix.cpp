@@ -3,6 +3,8 @@
 #include "core/letter/expansion.h"
 #include "core/profiles/profile.h"
 
+#include <algorithm>
+
 namespace {
 
 // Words of a beginner in a working life: a candidate who already works (or
@@ -45,6 +47,22 @@ constexpr const char16_t *kCarriere[] = {
     u"de nouvelles perspectives",
 };
 
+// A student's words in search of an internship or a work-study place:
+// having his work used "dans un cadre professionnel", "de vraies
+// responsabilités" at last. Set aside for anyone who seeks something else,
+// a salaried accountant or a summer job.
+constexpr const char16_t *kApprenti[] = {
+    u"un cadre professionnel",
+    u"de vraies responsabilités",
+    u"panel de missions",
+    u"accomplir une mission",
+    u"mettre en pratique le savoir",
+    u"connaissances théoriques",
+    u"le monde du travail",
+    u"le monde professionnel",
+    u"le monde de l'entreprise",
+};
+
 // Lower case, one kind of apostrophe, plain blanks.
 QString normaliser(const QString &texte)
 {
@@ -74,7 +92,11 @@ void chercher(const QString &texte, const char16_t *const (&liste)[N], const QSt
 {
     for (const char16_t *tournure : liste) {
         const QString t = QString::fromUtf16(tournure);
-        if (contient(texte, t))
+        // A wording of two lists is told once.
+        const QString dite = QStringLiteral("« %1 »").arg(t);
+        const bool dejaDite = std::any_of(trouvees.cbegin(), trouvees.cend(),
+                                          [&dite](const QString &x) { return x.startsWith(dite); });
+        if (!dejaDite && contient(texte, t))
             trouvees << QStringLiteral("« %1 » : %2").arg(t, pourquoi);
     }
 }
@@ -95,5 +117,8 @@ QStringList Voix::tournuresDeplacees(const QString &texte, const Profile &profil
         chercher(t, kCarriere, QStringLiteral("propos de carrière pour un emploi d'été"), trouvees);
     else if (type == TypeMission::MissionInterim)
         chercher(t, kCarriere, QStringLiteral("propos de carrière pour une mission d'intérim"), trouvees);
+    if (!apprentissage)
+        chercher(t, kApprenti,
+                 QStringLiteral("propos de stagiaire, le candidat ne cherche ni stage ni alternance"), trouvees);
     return trouvees;
 }
