@@ -3,6 +3,7 @@
 #include "core/letter/candidature.h"
 #include "core/letter/expansion.h"
 #include "core/letter/generationprogress.h"
+#include "core/letter/idees.h"
 #include "core/letter/paragraphdraw.h"
 #include "core/letter/randomdraw.h"
 #include "core/letter/voix.h"
@@ -161,6 +162,67 @@ TEST(Repetition, ContentWordsLeaveToolWordsOut)
         EXPECT_TRUE(Repetition::estMotPlein(s(mot))) << QString::fromUtf16(mot).toStdString();
 }
 
+TEST(Repetition, ContentWordsSharedByTwoParagraphsAreFoundByTheirStems)
+{
+    struct Case
+    {
+        const char *name;
+        const char16_t *earlier;
+        const char16_t *later;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"the same noun", u"J'aimerais rejoindre cette équipe.", u"Votre équipe avance.", {s(u"équipe")}},
+        {"singular and plural", u"les tâches que vous décrivez", u"chaque tâche confiée", {s(u"tâche")}},
+        {"a verb and its noun", u"Je sais travailler à plusieurs.", u"Mon travail est soigné.",
+         {s(u"travail")}},
+        {"a leading re does not count", u"Je cherche un employeur.", u"Votre recherche me plaît.",
+         {s(u"recherche")}},
+        {"five letters alike start other words", u"Je compte sur vous.", u"Un poste comptable.", {}},
+        {"short words, tool and light words are left out", u"Je suis là, vite et toujours bien.",
+         u"Je suis venu vite, parce que je tiens toujours à vous.", {}},
+        {"the words every letter may repeat", u"Ma candidature pour votre service, dans ce domaine où l'on recrute.",
+         u"Je joins ma candidature ; votre service recrute dans le domaine.", {s(u"recrute")}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(Repetition::motsPartages(s(k.earlier), s(k.later)), k.expected);
+    }
+}
+
+TEST(Idees, FamiliesOfIdeasAreFoundInOtherWords)
+{
+    struct Case
+    {
+        const char16_t *texte;
+        QStringList familles;
+    };
+    const Case cases[] = {
+        {u"Je m'adapte vite, je tiens les délais.", {s(u"la rapidité et les délais"), s(u"l'adaptation")}},
+        {u"J'aime que les choses soient faites à temps.", {s(u"la rapidité et les délais"), s(u"« aimer »")}},
+        {u"On peut compter sur moi.", {s(u"la fiabilité")}},
+        {u"Vous pourriez me confier une tâche.", {s(u"la fiabilité")}},
+        {u"D'un tempérament posé, je garde le cap dans les moments chargés.", {s(u"le calme")}},
+        {u"Je garde mon calme quand le travail s'accumule.", {s(u"le calme")}},
+        {u"J'aime les choses bien faites, sans rien laisser au hasard.", {s(u"le soin"), s(u"« aimer »")}},
+        {u"Avec mes collègues, je cherche l'entraide.", {s(u"l'équipe")}},
+        {u"J'espère faire partie de vos équipes.",
+         {s(u"l'équipe"), s(u"l'envie de vous rejoindre"), s(u"« espérer »")}},
+        {u"Je souhaiterais travailler à vos côtés.", {s(u"l'envie de vous rejoindre"), s(u"« souhaiter »")}},
+        // Words of the trade, not qualities: the nurse's "soins", a time of day.
+        {u"Les soins de suite, le matin.", {}},
+        // A turn of several words does not run across a sentence's end.
+        {u"Je sais compter. Sur place, tout va bien.", {}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(s(k.texte).toStdString());
+        EXPECT_EQ(Idees::familles(s(k.texte)), k.familles);
+    }
+    EXPECT_EQ(Idees::famillesPartagees(s(u"Je tiens les délais."), s(u"Je serai vite opérationnel.")),
+              QStringList{s(u"la rapidité et les délais")});
+    EXPECT_TRUE(Idees::famillesPartagees(s(u"Je tiens les délais."), s(u"J'aime l'entraide.")).isEmpty());
+}
+
 // ---------------------------------------------------------------------------
 // Drawing the paragraphs of a letter
 
@@ -227,6 +289,51 @@ TEST(ParagraphDraw, DrawsAgainAParagraphThatRepeatsAnEarlierOne)
     }
 }
 
+TEST(ParagraphDraw, TheProgramsFramesAreWordsOfTheirParagraph)
+{
+    // A temporary worker's past work: "Au cours de mes précédentes missions"
+    // in the experiences repeats "Ma précédente mission" of the opening.
+    Profile profile = testsupport::fullProfile();
+    profile.statutActuel = StatutActuel::Interim;
+    Candidature c;
+    c.remplirExperiences(profile);
+    c.experience1 = 2; // the first previous mission
+    c.societe = QStringLiteral("Orange");
+    RandomDraw draw(3);
+    ReprisesLog log;
+    ParagraphDraw paragraphs(draw, &log);
+    paragraphs.tirer(1, {QStringLiteral("1")},
+                     [](const QString &) { return s(u"Ma précédente mission m'a plu."); }, c, profile);
+    const ParagrapheRempli deux = remplirParagraphe(QStringLiteral("___EXP1___."), c, profile);
+    ASSERT_TRUE(deux.texte.startsWith(s(u"Au cours de mes précédentes missions"))) << deux.texte.toStdString();
+    EXPECT_EQ(paragraphs.reprises(deux), QStringList{s(u"« précédentes », « missions », déjà au paragraphe 1")});
+    // What the user typed stays apart: the same entry in two paragraphs
+    // brings no shared word of the paragraphs' own.
+    const ParagrapheRempli tape = remplirParagraphe(QStringLiteral("Ainsi : ___EXP1___."), c, profile);
+    EXPECT_TRUE(Repetition::motsPartages(deux.propre.mid(deux.propre.indexOf(u',')), tape.propre).isEmpty());
+}
+
+TEST(ParagraphDraw, DrawsAgainAParagraphThatSaysAnIdeaOfAnEarlierOne)
+{
+    const QMap<QString, QString> seconds = {
+        {QStringLiteral("1"), s(u"Je suis quelqu'un de fiable.")},
+        {QStringLiteral("2"), s(u"Avec mes collègues, je cherche l'entraide.")},
+        {QStringLiteral("3"), s(u"Je tiens parole.")},
+        {QStringLiteral("4"), s(u"Je range mon bureau le soir.")},
+    };
+    for (unsigned long long seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        Lettre lettre;
+        tirerDeux(lettre, s(u"Vous pouvez compter sur moi dans votre équipe."), seconds, seed);
+        EXPECT_EQ(lettre.paragraphes.at(1), s(u"Je range mon bureau le soir."));
+        for (const QString &reprise : lettre.log.reprises) {
+            EXPECT_TRUE(reprise.contains(s(u"la fiabilité, déjà dit au paragraphe 1"))
+                        || reprise.contains(s(u"l'équipe, déjà dit au paragraphe 1")))
+                << reprise.toStdString();
+        }
+    }
+}
+
 TEST(ParagraphDraw, ASeedGivesOneLetter)
 {
     const QString premier = QStringLiteral("Je souhaite travailler dans le domaine ___SECTEUR___.");
@@ -277,7 +384,7 @@ TEST(ParagraphDraw, NamesTheSectorInOneParagraph)
         return [texte](const QString &) { return texte; };
     };
     paragraphs.tirer(1, {QStringLiteral("1")}, un(QStringLiteral("Le marketing : le domaine ___SECTEUR___.")), c, profile);
-    paragraphs.tirer(2, {QStringLiteral("1")}, un(QStringLiteral("Une passion pour les métiers.")), c, profile);
+    paragraphs.tirer(2, {QStringLiteral("1")}, un(QStringLiteral("Une passion ancienne.")), c, profile);
     const QMap<QString, QString> quatre = {
         {QStringLiteral("1"), QStringLiteral("Les métiers ___SECTEUR___.")},
         {QStringLiteral("2"), QStringLiteral("Disponible dès ___DATEDISPO___.")},
@@ -580,7 +687,15 @@ TEST(Voix, FindsTheWordingsThatDoNotSuitTheCandidate)
          {s(u"« la suite de mon parcours » : propos de carrière pour un emploi d'été")}},
         {StatutActuel::Interim, TypeMission::MissionInterim, u"J'aimerais assumer de vraies responsabilités.",
          {s(u"« de vraies responsabilités » : propos de carrière pour une mission d'intérim")}},
-        {StatutActuel::Cdi, TypeMission::Emploi, u"J'aimerais assumer de vraies responsabilités.", {}},
+        // A student's wish for an internship, for anyone who seeks neither an
+        // internship nor a work-study place.
+        {StatutActuel::Cdi, TypeMission::Emploi,
+         u"Je veux que mon travail puisse être utilisé dans un cadre professionnel.",
+         {s(u"« un cadre professionnel » : propos de stagiaire, le candidat ne cherche ni stage ni alternance")}},
+        {StatutActuel::Etudiant, TypeMission::TravailEte, u"Je recherche un panel de missions enrichissant.",
+         {s(u"« panel de missions » : propos de stagiaire, le candidat ne cherche ni stage ni alternance")}},
+        {StatutActuel::Etudiant, TypeMission::Stage, u"Un panel de missions dans un cadre professionnel.", {}},
+        {StatutActuel::SansEmploi, TypeMission::Alternance, u"J'aimerais de vraies responsabilités.", {}},
         {StatutActuel::Etudiant, TypeMission::Stage, u"Ma carrière commence ici.", {}},
     };
     for (const Case &k : cases) {
@@ -671,21 +786,21 @@ TEST(ParagraphDraw, AWordOfTheRequestInAThirdParagraphMakesItDrawnAgain)
     };
     const Case cases[] = {
         {"the offer's title, then the studies, then the motivation", u"Le poste de ___INTITULEMISSION___ me plaît.",
-         {{QStringLiteral("1"), s(u"La comptabilité analytique me plaît.")}},
-         u"La comptabilité analytique me plaît.",
+         {{QStringLiteral("1"), s(u"La comptabilité analytique m'attire.")}},
+         u"La comptabilité analytique m'attire.",
          u"4:1:« analytique », déjà aux paragraphes 1 et 2|« comptabilité », déjà aux paragraphes 1 et 2"},
         {"a clean draw is kept", u"Le poste de ___INTITULEMISSION___ me plaît.",
-         {{QStringLiteral("1"), s(u"La comptabilité me plaît.")}, {QStringLiteral("2"), s(u"Je suis disponible.")}},
+         {{QStringLiteral("1"), s(u"La comptabilité m'attire.")}, {QStringLiteral("2"), s(u"Je suis disponible.")}},
          u"Je suis disponible.", nullptr},
         {"in one earlier paragraph only", u"Je vous écris.",
-         {{QStringLiteral("1"), s(u"La comptabilité me plaît.")}}, u"La comptabilité me plaît.", nullptr},
+         {{QStringLiteral("1"), s(u"La comptabilité m'attire.")}}, u"La comptabilité m'attire.", nullptr},
         // The service is counted on its own, in two paragraphs at most.
         {"the service is not such a word", u"Votre service ___SERVICE___ recrute.",
-         {{QStringLiteral("1"), s(u"La comptabilité me plaît.")}}, u"La comptabilité me plaît.", nullptr},
+         {{QStringLiteral("1"), s(u"La comptabilité m'attire.")}}, u"La comptabilité m'attire.", nullptr},
         {"the fewest such words win", u"Le poste de ___INTITULEMISSION___ me plaît.",
-         {{QStringLiteral("1"), s(u"La comptabilité analytique me plaît.")},
-          {QStringLiteral("2"), s(u"La comptabilité me plaît.")}},
-         u"La comptabilité me plaît.", nullptr},
+         {{QStringLiteral("1"), s(u"La comptabilité analytique m'attire.")},
+          {QStringLiteral("2"), s(u"La comptabilité m'attire.")}},
+         u"La comptabilité m'attire.", nullptr},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);

@@ -152,20 +152,37 @@ public:
         m_texte += texte;
         m_comparaison += texte;
         m_mots += texte;
+        m_propre += texte;
     }
-    // Words of the program (the date, a verb of the kind of position).
-    void programme(const QString &texte) { modele(texte); }
+    // Words of the program (the date, a verb of the kind of position): not
+    // the paragraph's own ideas.
+    void programme(const QString &texte)
+    {
+        m_texte += texte;
+        m_comparaison += texte;
+        m_mots += texte;
+        m_propre += Repetition::kCoupure;
+    }
     // A phrase of the program that several paragraphs may need (an
     // experience's introduction, the places of the experiences, the
-    // contact): a break mark for the check, as a typed value.
-    void phraseProgramme(const QString &texte) { saisie(texte); }
+    // contact): a break mark for the phrase check, as a typed value, but
+    // words of the paragraph for the check of words and ideas ("Au cours de
+    // mes précédentes missions" after "Ma précédente mission").
+    void phraseProgramme(const QString &texte)
+    {
+        saisie(texte);
+        m_propre.chop(1);
+        m_propre += texte;
+    }
     // A form of the kind of position sought: one position mark for the check.
     void poste(const QString &forme)
     {
         m_texte += forme;
         m_mots += forme;
-        if (!forme.isEmpty())
+        if (!forme.isEmpty()) {
             m_comparaison += Repetition::kPoste;
+            m_propre += Repetition::kCoupure;
+        }
     }
     // A value the user typed: a break mark for the check.
     void saisie(const QString &texte)
@@ -173,6 +190,7 @@ public:
         m_texte += texte;
         m_comparaison += Repetition::kCoupure;
         m_mots += texte;
+        m_propre += Repetition::kCoupure;
     }
     // The service typed by the user: a value whose paragraphs are counted
     // on their own, left out of the words the letter must not bring back.
@@ -181,6 +199,7 @@ public:
         m_texte += texte;
         m_comparaison += Repetition::kCoupure;
         m_mots += u' ';
+        m_propre += Repetition::kCoupure;
     }
     // The organisation's name: its own mark for the check.
     void societe(const QString &texte)
@@ -188,12 +207,14 @@ public:
         m_texte += texte;
         m_comparaison += Repetition::kSociete;
         m_mots += u' ';
+        m_propre += Repetition::kCoupure;
     }
     void secteur(const QString &phrase)
     {
         m_texte += phrase;
         m_comparaison += Repetition::kSecteur;
         m_mots += phrase;
+        m_propre += Repetition::kCoupure;
     }
     // Removes the last `n` characters, which the template wrote.
     void retirer(qsizetype n)
@@ -201,6 +222,7 @@ public:
         m_texte.chop(n);
         m_comparaison.chop(n);
         m_mots.chop(n);
+        m_propre.chop(n);
     }
     // A typed value that follows the word "de": "d'ingénieur", "de Paul".
     void saisieApresDe(const QString &valeur)
@@ -226,6 +248,7 @@ public:
     const QString &mots() const { return m_mots; }
     QString &texteModifiable() { return m_texte; }
     const QString &comparaison() const { return m_comparaison; }
+    const QString &propre() const { return m_propre; }
 
 private:
     QString m_texte;
@@ -234,6 +257,10 @@ private:
     // The letter's words without the organisation and the service, which
     // templates must name.
     QString m_mots;
+    // The paragraph's own words: the template's and the program's phrases,
+    // every value (typed, the organisation, the sector, the kind of
+    // position) a break mark.
+    QString m_propre;
 };
 
 // The position sought when the paragraph has already named its kind: a
@@ -736,6 +763,7 @@ ParagrapheRempli remplirParagraphe(const QString &modeleEcrit, const Candidature
     rempli.comparaison = r.comparaison();
     rempli.vocabulaire = r.vocabulaire();
     rempli.mots = r.mots();
+    rempli.propre = r.propre();
     rempli.nommePoste = rempli.comparaison.contains(Repetition::kPoste);
     return rempli;
 }

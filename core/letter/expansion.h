@@ -145,6 +145,10 @@ struct ParagrapheRempli
     // Its words, the organisation and the service left out (templates must
     // name them): the words it might bring back a third time.
     QString mots;
+    // Its own words: the template's text and the program's phrases (the
+    // experiences' introductions, their places, the contact), every value
+    // a break mark. Two paragraphs must not share a word or an idea here.
+    QString propre;
 };
 
 // Fills a template for one candidate and one application in one pass over

@@ -3,6 +3,7 @@
 #include "core/letter/candidature.h"
 #include "core/letter/candidaturechecks.h"
 #include "core/letter/generationprogress.h"
+#include "core/letter/idees.h"
 #include "core/letter/randomdraw.h"
 #include "core/letter/repetition.h"
 #include "core/letter/voix.h"
@@ -139,6 +140,19 @@ ParagraphDraw::Reprises ParagraphDraw::examiner(const ParagrapheRempli &rempli) 
                              .arg(idees.join(QStringLiteral(", ")))
                              .arg(retenu.paragraphe);
             ++r.idees;
+        }
+        // One idea once per letter: a family of qualities or wishes, then a
+        // content word, that the two paragraphs' own words share.
+        for (const QString &famille : Idees::famillesPartagees(retenu.rempli.propre, rempli.propre)) {
+            r.raisons << QStringLiteral("%1, déjà dit au paragraphe %2").arg(famille).arg(retenu.paragraphe);
+            ++r.familles;
+        }
+        const QStringList mots = Repetition::motsPartages(retenu.rempli.propre, rempli.propre);
+        if (!mots.isEmpty()) {
+            r.raisons << QStringLiteral("« %1 », déjà au paragraphe %2")
+                             .arg(mots.join(QStringLiteral(" », « ")))
+                             .arg(retenu.paragraphe);
+            r.mots += int(mots.size());
         }
     }
     r.marques = marquesEnTrop(rempli, &r.raisons);
@@ -278,7 +292,7 @@ QString ParagraphDraw::tirer(int paragraphe, const QStringList &tous,
     // A phrase named a third time first, then a voice that does not fit,
     // then the fewest shared phrases, shared pairs of words, shared ideas,
     // then the shortest account.
-    using Poids = std::tuple<int, int, int, int, int, int, qsizetype>;
+    using Poids = std::tuple<int, int, int, int, int, int, int, int, qsizetype>;
     Poids moinsDeReprises;
     for (int essai = 0; essai < kEssais && !restants.isEmpty(); ++essai) {
         if (essai > 0)
@@ -301,7 +315,8 @@ QString ParagraphDraw::tirer(int paragraphe, const QStringList &tous,
         // A sector or service named a third time is told once, as such.
         if (essai < kEssaisEchos && r.marques == 0)
             r.raisons << echos;
-        const Poids poids{r.marques, r.voix, r.phrases, r.paires, r.idees, r.echos, r.raisons.join(u' ').size()};
+        const Poids poids{r.marques, r.voix,  r.phrases, r.paires, r.idees,
+                          r.familles, r.mots, r.echos, r.raisons.join(u' ').size()};
         if (essai == 0 || poids < moinsDeReprises) {
             meilleur = choisi;
             meilleurRempli = rempli;

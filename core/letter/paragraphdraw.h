@@ -76,6 +76,8 @@ private:
         int phrases = 0;
         int paires = 0;
         int idees = 0;
+        int familles = 0;
+        int mots = 0;
         int voix = 0;
         int echos = 0;
     };

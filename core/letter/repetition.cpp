@@ -5,7 +5,9 @@
 
 #include <libstemmer.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace Repetition {
 
@@ -339,6 +341,86 @@ QStringList phrasesPartagees(const QString &plusTot, const QString &plusTard)
         }
     }
     return phrases;
+}
+
+namespace {
+
+// Words of five letters or more that carry no idea a reader would find
+// twice: "parce que", "quelque chose", and the few words every cover letter
+// may say in more than one paragraph. "service" goes with the service the
+// user typed, which the opening and the motivation both name; "domaine" and
+// "secteur" go with the sector, whose phrase has its own rule (one
+// paragraph) and whose noun before it another (never the same twice);
+// "candidature" is the letter itself ("ma candidature" in the opening and
+// the closing); "entretien" and "salutations" belong to the closing's
+// formulas.
+const QSet<QString> &motsDeToutesLettres()
+{
+    static const QSet<QString> racinesLibres = [] {
+        QSet<QString> set;
+        const char16_t *const liste[] = {
+            u"parce", u"quelque", u"quelqu", u"chose", u"choses", u"plutôt", u"surtout",
+            u"notamment", u"particulièrement", u"vôtre", u"vôtres", u"pourrai", u"pourrais",
+            u"pourrait", u"pourrions", u"service", u"services", u"domaine", u"domaines", u"secteur",
+            u"secteurs", u"candidature", u"entretien",
+            u"salutations",
+        };
+        for (const char16_t *mot : liste)
+            set.insert(racine(QString::fromUtf16(mot)));
+        return set;
+    }();
+    return racinesLibres;
+}
+
+// The stems of the text's words that motsPartages compares, with a word
+// for each.
+QList<std::pair<QString, QString>> racinesComparees(const QString &texte)
+{
+    QList<std::pair<QString, QString>> r;
+    for (const QStringList &suite : suitesDeMots(texte)) {
+        for (const QString &mot : suite) {
+            if (mot.size() < 5 || !estMotPlein(mot) || motsLegers().contains(mot))
+                continue;
+            const QString rac = racine(mot);
+            if (motsDeToutesLettres().contains(rac))
+                continue;
+            r << std::pair{rac, mot};
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+bool memeRacine(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    const QString &court = a.size() <= b.size() ? a : b;
+    QString long_ = a.size() <= b.size() ? b : a;
+    if (court.size() >= 6 && long_.startsWith(court))
+        return true;
+    // "recherche" and "chercher", "reprendre" and "prendre".
+    if (long_.startsWith(QStringLiteral("re")) || long_.startsWith(QStringLiteral("ré"))) {
+        long_ = long_.mid(2);
+        if (court.size() >= 5 && (long_ == court || (court.size() >= 6 && long_.startsWith(court))))
+            return true;
+    }
+    return false;
+}
+
+QStringList motsPartages(const QString &plusTot, const QString &plusTard)
+{
+    const QList<std::pair<QString, QString>> avant = racinesComparees(plusTot);
+    QStringList r;
+    for (const auto &[rac, mot] : racinesComparees(plusTard)) {
+        const bool trouve = std::any_of(avant.cbegin(), avant.cend(), [&rac](const auto &a) {
+            return memeRacine(a.first, rac);
+        });
+        if (trouve && !r.contains(mot))
+            r << mot;
+    }
+    return r;
 }
 
 } // namespace Repetition

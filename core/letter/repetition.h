@@ -68,4 +68,15 @@ QStringList pairesPartagees(const QString &plusTot, const QString &plusTard);
 // m'attire depuis longtemps").
 QStringList ideesPartagees(const QString &plusTot, const QString &plusTard);
 
+// The words of the later text (five letters or more, content words, light
+// words and the few words every letter may repeat apart) whose stem the
+// earlier text holds too: "équipe" in the opening and in the motivation,
+// "façon", "tâches", "montrer". Stems are compared loosely: one may be the
+// other's start ("travail", "travaill"; six letters at least), and a
+// leading "re" does not count ("recherche", "chercher").
+QStringList motsPartages(const QString &plusTot, const QString &plusTard);
+
+// True when two stems name the same word, as motsPartages compares them.
+bool memeRacine(const QString &a, const QString &b);
+
 } // namespace Repetition
