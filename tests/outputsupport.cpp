@@ -99,6 +99,17 @@ std::unique_ptr<QTextDocument> lettreGeneree()
     return resultat.letter ? std::move(resultat.letter) : std::make_unique<QTextDocument>();
 }
 
+std::unique_ptr<QTextDocument> lettreGenereeEnCouleurs()
+{
+    auto lettre = lettreGeneree();
+    LetterSurface surface(lettre.get());
+    const LetterSurface::Range tout = surface.whole();
+    const int milieu = (tout.start + tout.end) / 2;
+    surface.setColor({tout.start, milieu}, QColor(0, 0, 200));
+    surface.setColor({milieu, tout.end}, QColor(220, 0, 0));
+    return lettre;
+}
+
 QStringList mots(const QString &texte)
 {
     // No-break blanks ("Objet : ") separate words too.

@@ -40,6 +40,10 @@ std::unique_ptr<QTextDocument> lettreEssai();
 // seed and date.
 std::unique_ptr<QTextDocument> lettreGeneree();
 
+// That letter as a user may colour it: its first half in blue, its second
+// half in red.
+std::unique_ptr<QTextDocument> lettreGenereeEnCouleurs();
+
 // The words of a text, in order.
 QStringList mots(const QString &texte);
 

@@ -9,6 +9,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
@@ -71,9 +74,18 @@ TEST_F(PdfWriterTest, QpdfFindsNoFaultAndPdfinfoShowsTheEntriesAndThePage)
                                   .arg(image.width() + 244)
                                   .arg(image.height() + 244)))
         << info.toStdString();
-    // A one-page letter stays small: its black and grey picture is stored
-    // one byte a pixel (about 245 KB in all; three bytes a pixel, 390 KB).
-    EXPECT_LT(QFileInfo(chemin).size(), 270 * 1024);
+}
+
+TEST_F(PdfWriterTest, ALetterInBlackOrInColourStaysUnder200Kilobytes)
+{
+    const std::pair<const char *, std::unique_ptr<QTextDocument>> lettres[] = {
+        {"black", outputsupport::lettreGeneree()},
+        {"coloured", outputsupport::lettreGenereeEnCouleurs()},
+    };
+    for (const auto &[nom, lettre] : lettres) {
+        const QString chemin = exporter(*lettre, QStringLiteral("%1.pdf").arg(QString::fromLatin1(nom)));
+        EXPECT_LT(QFileInfo(chemin).size(), 200 * 1024) << nom;
+    }
 }
 
 namespace {
@@ -101,6 +113,97 @@ QList<QColor> rampeDeGris()
     for (int v = 0; v < 256; ++v)
         gris.append(QColor(v, v, v));
     return gris;
+}
+
+// So many colours, none of them grey.
+QList<QColor> teintes(int nombre)
+{
+    QList<QColor> couleurs;
+    for (int i = 0; i < nombre; ++i)
+        couleurs.append(QColor::fromHsv(i * 359 / nombre, 255, 100 + i % 100));
+    return couleurs;
+}
+
+// Words written in the given colours, on white.
+std::unique_ptr<QTextDocument> motsEnCouleurs(const QList<QColor> &couleurs)
+{
+    auto lettre = std::make_unique<QTextDocument>();
+    lettre->setDefaultFont(QFont(QStringLiteral("Tahoma"), 8));
+    QTextCursor curseur(lettre.get());
+    for (const QColor &couleur : couleurs) {
+        QTextCharFormat format;
+        format.setForeground(couleur);
+        curseur.insertText(QString::fromUtf8("Œuvre gravée, wagons "), format);
+    }
+    return lettre;
+}
+
+// The picture of the PDF as the file holds it: its dictionary and its
+// decoded samples, read by qpdf, turned back into pixels. (pdfimages gives
+// a picture of one bit a pixel as black and white, whatever its palette.)
+QImage imageDecodee(const QString &chemin, const QString &objet)
+{
+    const QByteArray json = lancer(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=qpdf"),
+                                                           QStringLiteral("--json-object=") + objet, chemin})
+                                .out;
+    const QJsonObject dictionnaire = QJsonDocument::fromJson(json)
+                                         .object()[QStringLiteral("qpdf")]
+                                         .toArray()[1]
+                                         .toObject()[QStringLiteral("obj:%1 0 R").arg(objet)]
+                                         .toObject()[QStringLiteral("stream")]
+                                         .toObject()[QStringLiteral("dict")]
+                                         .toObject();
+    const QByteArray echantillons =
+        lancer(QStringLiteral("qpdf"), {QStringLiteral("--show-object=") + objet, QStringLiteral("--filtered-stream-data"), chemin})
+            .out;
+    const int largeur = dictionnaire[QStringLiteral("/Width")].toInt();
+    const int hauteur = dictionnaire[QStringLiteral("/Height")].toInt();
+    const int bits = dictionnaire[QStringLiteral("/BitsPerComponent")].toInt();
+    const QJsonValue espace = dictionnaire[QStringLiteral("/ColorSpace")];
+    QList<QRgb> palette;
+    if (espace.isArray()) {
+        // [/Indexed /DeviceRGB highest-index table], the table as "b:" and hexadecimal digits.
+        const QString table = espace.toArray()[3].toString();
+        const QByteArray octets = table.startsWith(QStringLiteral("b:")) ? QByteArray::fromHex(table.mid(2).toLatin1())
+                                                                         : table.mid(2).toLatin1();
+        for (qsizetype i = 0; i + 2 < octets.size(); i += 3)
+            palette << qRgb(uchar(octets[i]), uchar(octets[i + 1]), uchar(octets[i + 2]));
+    }
+    const int composantes = espace.toString() == QStringLiteral("/DeviceRGB") ? 3 : 1;
+    const qsizetype parLigne = (qsizetype(largeur) * bits * composantes + 7) / 8;
+    if (largeur <= 0 || hauteur <= 0 || bits <= 0 || echantillons.size() != parLigne * hauteur) {
+        ADD_FAILURE() << "unreadable picture " << QString::fromUtf8(json).toStdString();
+        return {};
+    }
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    for (int y = 0; y < hauteur; ++y) {
+        const auto *ligne = reinterpret_cast<const uchar *>(echantillons.constData()) + y * parLigne;
+        // The sample at a position of the row, the first in the high bits.
+        const auto echantillon = [&](qsizetype rang) {
+            const qsizetype bit = rang * bits;
+            return (ligne[bit / 8] >> (8 - bits - bit % 8)) & ((1 << bits) - 1);
+        };
+        for (int x = 0; x < largeur; ++x) {
+            QRgb pixel = 0;
+            if (composantes == 3)
+                pixel = qRgb(echantillon(3 * x), echantillon(3 * x + 1), echantillon(3 * x + 2));
+            else if (!palette.isEmpty())
+                pixel = palette.value(echantillon(x));
+            else {
+                const int gris = echantillon(x) * 255 / ((1 << bits) - 1);
+                pixel = qRgb(gris, gris, gris);
+            }
+            image.setPixel(x, y, pixel);
+        }
+    }
+    return image;
+}
+
+// The picture of the PDF, as pdfimages extracts it.
+QImage imageDuPdf(const QString &chemin, const QString &racine)
+{
+    EXPECT_EQ(lancer(QStringLiteral("pdfimages"), {QStringLiteral("-png"), chemin, racine}).code, 0);
+    return QImage(racine + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -141,23 +244,24 @@ TEST_F(PdfWriterTest, HoldsOneFlatePictureAtItsPlaceAndTheViewerSettings)
 
 TEST_F(PdfWriterTest, ThePictureIsStoredExactlyInItsSmallestForm)
 {
-    QList<QColor> trois{Qt::red, QColor(0, 90, 200), QColor(20, 140, 40)};
     struct Cas
     {
         const char *nom;
         std::unique_ptr<QTextDocument> lettre;
         QStringList colonnes; // color comp bpc of pdfimages -list
     };
+    const auto colonnes = [](const char *espace, const char *composantes, const char *bits) {
+        return QStringList{QString::fromLatin1(espace), QString::fromLatin1(composantes), QString::fromLatin1(bits)};
+    };
     Cas cas[] = {
-        {"generated letter, black on white", outputsupport::lettreGeneree(),
-         {QStringLiteral("gray"), QStringLiteral("1"), QStringLiteral("8")}},
-        {"grey ramp", lettreEnCouleurs(rampeDeGris()),
-         {QStringLiteral("gray"), QStringLiteral("1"), QStringLiteral("8")}},
-        {"a few colours", lettreEnCouleurs(trois),
-         {QStringLiteral("index"), QStringLiteral("1"), QStringLiteral("8")}},
-        // Red text on white: its edges blend 256 shades of red with the greys.
-        {"sample letter with a red word", outputsupport::lettreEssai(),
-         {QStringLiteral("rgb"), QStringLiteral("3"), QStringLiteral("8")}},
+        {"generated letter, black on white", outputsupport::lettreGeneree(), colonnes("gray", "1", "1")},
+        {"grey text on white", motsEnCouleurs({QColor(0x7F, 0x7F, 0x7F)}), colonnes("index", "1", "1")},
+        {"sample letter with a red word", outputsupport::lettreEssai(), colonnes("index", "1", "2")},
+        {"blue and red letter", outputsupport::lettreGenereeEnCouleurs(), colonnes("index", "1", "2")},
+        {"twelve colours and white", motsEnCouleurs(teintes(12)), colonnes("index", "1", "4")},
+        {"grey ramp", lettreEnCouleurs(rampeDeGris()), colonnes("gray", "1", "8")},
+        {"a hundred colours and white", lettreEnCouleurs(teintes(100)), colonnes("index", "1", "8")},
+        {"three hundred colours", lettreEnCouleurs(teintes(300)), colonnes("rgb", "3", "8")},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -165,25 +269,42 @@ TEST_F(PdfWriterTest, ThePictureIsStoredExactlyInItsSmallestForm)
         const QStringList liste = sortieTexte(QStringLiteral("pdfimages"), {QStringLiteral("-list"), chemin})
                                       .split(u'\n', Qt::SkipEmptyParts);
         ASSERT_EQ(liste.size(), 3);
-        EXPECT_EQ(liste.at(2).split(u' ', Qt::SkipEmptyParts).mid(5, 3), c.colonnes);
+        const QStringList image = liste.at(2).split(u' ', Qt::SkipEmptyParts);
+        ASSERT_GE(image.size(), 12);
+        EXPECT_EQ(image.mid(5, 3), c.colonnes);
 
         // The picture read back from the file is the drawn one, pixel for pixel.
-        const QString racine = dossier.path() + QStringLiteral("image");
-        sortieTexte(QStringLiteral("pdfimages"), {QStringLiteral("-png"), chemin, racine});
-        const QImage relue(racine + QStringLiteral("-000.png"));
+        const QImage relue = imageDecodee(chemin, image.at(10));
         const QImage dessinee = imageLettre(*c.lettre).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(relue.size(), dessinee.size());
-        EXPECT_TRUE(relue.convertToFormat(QImage::Format_RGB32) == dessinee);
+        EXPECT_TRUE(relue == dessinee);
     }
+}
+
+TEST_F(PdfWriterTest, ThePictureHoldsTheLettersOwnColoursOnly)
+{
+    // The text is drawn without smoothing: no shade between a colour and
+    // the white around it, every colour exact.
+    const QList<QColor> choisies{QColor(0x7F, 0x7F, 0x7F), QColor(12, 150, 201), Qt::black};
+    const auto lettre = motsEnCouleurs(choisies);
+    const QImage relue = imageDuPdf(exporter(*lettre), dossier.path() + QStringLiteral("couleurs"));
+    ASSERT_FALSE(relue.isNull());
+    QSet<QRgb> trouvees;
+    for (int y = 0; y < relue.height(); ++y) {
+        const auto *ligne = reinterpret_cast<const QRgb *>(relue.constScanLine(y));
+        for (int x = 0; x < relue.width(); ++x)
+            trouvees.insert(ligne[x] | 0xFF000000u);
+    }
+    QSet<QRgb> attendues{qRgb(255, 255, 255)};
+    for (const QColor &couleur : choisies)
+        attendues.insert(couleur.rgb());
+    EXPECT_EQ(trouvees, attendues) << trouvees.size() << " colours";
 }
 
 TEST_F(PdfWriterTest, EveryShadeOfGreyIsKept)
 {
     const auto lettre = lettreEnCouleurs(rampeDeGris());
-    const QString chemin = exporter(*lettre);
-    const QString racine = dossier.path() + QStringLiteral("rampe");
-    sortieTexte(QStringLiteral("pdfimages"), {QStringLiteral("-png"), chemin, racine});
-    const QImage relue = QImage(racine + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage relue = imageDuPdf(exporter(*lettre), dossier.path() + QStringLiteral("rampe"));
     ASSERT_FALSE(relue.isNull());
     QSet<int> gris;
     for (int y = 0; y < relue.height(); ++y) {
@@ -310,6 +431,32 @@ TEST_F(PdfWriterTest, ThePictureBreaksItsLinesAsTheLetterAtOneHundredPercent)
     const QStringList lignes = lignesAffichees(lettre);
     EXPECT_GT(lignes.size(), 5);
     EXPECT_EQ(bandes, lignes.size() - lignes.count(QString()));
+}
+
+TEST_F(PdfWriterTest, PdftotextGivesTheLinesOfTheScreen)
+{
+    const std::pair<const char *, std::unique_ptr<QTextDocument>> lettres[] = {
+        {"black", outputsupport::lettreGeneree()},
+        {"coloured", outputsupport::lettreGenereeEnCouleurs()},
+    };
+    for (const auto &[nom, lettre] : lettres) {
+        SCOPED_TRACE(nom);
+        const QString texte = sortieTexte(QStringLiteral("pdftotext"),
+                                          {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                           exporter(*lettre), QStringLiteral("-")});
+        const auto lignes = [](const QStringList &source) {
+            QStringList mots;
+            for (const QString &ligne : source) {
+                const QStringList motsDeLaLigne = outputsupport::mots(ligne.normalized(QString::NormalizationForm_KC));
+                if (!motsDeLaLigne.isEmpty())
+                    mots << motsDeLaLigne.join(u' ');
+            }
+            return mots;
+        };
+        const QStringList attendues = lignes(lignesAffichees(*lettre));
+        EXPECT_GT(attendues.size(), 20);
+        EXPECT_EQ(lignes(texte.split(u'\n')), attendues);
+    }
 }
 
 TEST_F(PdfWriterTest, LeavesTheLetterAsItWas)

@@ -6,9 +6,7 @@
 #include "core/text/windows1252.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QHash>
-#include <QImageWriter>
 #include <QList>
 #include <QSet>
 #include <QFile>
@@ -18,6 +16,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -133,19 +132,116 @@ QByteArray utf8CoucheTexte(const QString &texte)
 
 // ---- Drawing ----------------------------------------------------------------
 
-QImage dessiner(QTextDocument &copie, int largeur, int hauteur)
+// Every font of the copy drawn without smoothing, hinted as asked.
+void sansLissage(QTextDocument &copie, QFont::HintingPreference hinting)
+{
+    QTextCharFormat format;
+    format.setFontStyleStrategy(QFont::NoAntialias);
+    format.setFontHintingPreference(hinting);
+    QTextCursor curseur(&copie);
+    curseur.select(QTextCursor::Document);
+    curseur.mergeCharFormat(format);
+    curseur.mergeBlockCharFormat(format);
+    QFont parDefaut = copie.defaultFont();
+    parDefaut.setStyleStrategy(QFont::NoAntialias);
+    parDefaut.setHintingPreference(hinting);
+    copie.setDefaultFont(parDefaut);
+    copie.documentLayout()->documentSize();
+}
+
+// Puts each line of the copy where the model has it, its baseline on the
+// model's, when the two break their lines alike and place every character
+// of a line at the same distance from its left edge. False otherwise, the
+// copy left as it was.
+bool placerCommeLeModele(QTextDocument &copie, const QTextDocument &modele)
+{
+    if (copie.blockCount() != modele.blockCount())
+        return false;
+    for (QTextBlock bloc = copie.begin(), blocModele = modele.begin(); bloc.isValid();
+         bloc = bloc.next(), blocModele = blocModele.next()) {
+        const QTextLayout *layout = bloc.layout();
+        const QTextLayout *layoutModele = blocModele.layout();
+        if (layout->lineCount() != layoutModele->lineCount())
+            return false;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine ligne = layout->lineAt(i);
+            const QTextLine ligneModele = layoutModele->lineAt(i);
+            if (ligne.textStart() != ligneModele.textStart() || ligne.textLength() != ligneModele.textLength()
+                || ligne.x() != ligneModele.x())
+                return false;
+            for (int position = ligne.textStart(); position <= ligne.textStart() + ligne.textLength(); ++position) {
+                if (ligne.cursorToX(position) != ligneModele.cursorToX(position))
+                    return false;
+            }
+        }
+    }
+    for (QTextBlock bloc = copie.begin(), blocModele = modele.begin(); bloc.isValid();
+         bloc = bloc.next(), blocModele = blocModele.next()) {
+        QTextLayout *layout = bloc.layout();
+        const QTextLayout *layoutModele = blocModele.layout();
+        layout->setPosition(layoutModele->position());
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            QTextLine ligne = layout->lineAt(i);
+            const QTextLine ligneModele = layoutModele->lineAt(i);
+            ligne.setPosition(QPointF(ligneModele.x(), ligneModele.y() + ligneModele.ascent() - ligne.ascent()));
+        }
+    }
+    return true;
+}
+
+// The letter laid out, and the copy of it that is drawn into the picture.
+struct CopieADessiner
+{
+    std::unique_ptr<QTextDocument> miseEnPage; // the lines as on screen
+    std::unique_ptr<QTextDocument> sansLisser; // its lines where miseEnPage has them
+    bool lissee = false;                       // no sansLisser: miseEnPage is drawn smoothed
+};
+
+// The letter's text is drawn without smoothing when it can keep its
+// layout: the picture then holds only the letter's own colours, each
+// exactly, and compresses to a fraction of a smoothed one, whose glyph
+// edges take almost all of its bytes. At four times the screen's size the
+// edges stay fine: viewers smooth the picture as they fit it to their
+// window, printers print it at their own resolution. A font without
+// smoothing keeps the advances of its glyphs but may give its lines
+// another leading: the lines of the copy are put back where the letter has
+// them. Should its glyphs be hinted apart from the smoothed ones, other
+// hintings are tried, and when none keeps every character in its place the
+// text is drawn smoothed as on screen.
+CopieADessiner copieADessiner(const QTextDocument &lettre)
+{
+    CopieADessiner copie;
+    copie.miseEnPage = copieMiseEnPage(lettre);
+    for (const QFont::HintingPreference hinting :
+         {QFont::PreferDefaultHinting, QFont::PreferVerticalHinting, QFont::PreferNoHinting}) {
+        std::unique_ptr<QTextDocument> sansLisser = copieMiseEnPage(lettre);
+        sansLissage(*sansLisser, hinting);
+        if (placerCommeLeModele(*sansLisser, *copie.miseEnPage)) {
+            copie.sansLisser = std::move(sansLisser);
+            return copie;
+        }
+    }
+    copie.lissee = true;
+    return copie;
+}
+
+QImage dessiner(const CopieADessiner &copie, int largeur, int hauteur)
 {
     QImage image(largeur, hauteur, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                           | QPainter::SmoothPixmapTransform);
+    // Without smoothing, neither the text nor the lines, underlines and
+    // pictures are smoothed.
+    painter.setRenderHint(QPainter::Antialiasing, copie.lissee);
+    painter.setRenderHint(QPainter::TextAntialiasing, copie.lissee);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, copie.lissee);
     // The layout is the one at 100 %: the lines break where they do on
     // screen, and the painter magnifies them.
     painter.scale(kAgrandissementPdf, kAgrandissementPdf);
     QAbstractTextDocumentLayout::PaintContext contexte;
     contexte.palette.setColor(QPalette::Text, Qt::black);
-    copie.documentLayout()->draw(&painter, contexte);
+    const QTextDocument &dessinee = copie.lissee ? *copie.miseEnPage : *copie.sansLisser;
+    dessinee.documentLayout()->draw(&painter, contexte);
     return image;
 }
 
@@ -155,14 +251,19 @@ int hauteurImage(QTextDocument &copie)
     return std::max(1, int(std::ceil(hauteur * kAgrandissementPdf)));
 }
 
-// How the picture is stored in the PDF, exact in every case: 8-bit grey
-// when every pixel is grey (black text with its antialiased edges), one
-// byte a pixel; indexed when it holds at most 256 colours (a few coloured
-// words), one byte a pixel and a palette; else 8-bit RGB, three bytes a
-// pixel. Flate compresses each.
-enum class StockageImage { Gris, Indexe, Rgb };
+// How the picture is stored in the PDF, exact in every case and in the
+// fewest bits: black and white as grey at one bit a pixel; at most 16
+// colours as indices of 1, 2 or 4 bits into a palette; more greys as grey
+// at one byte a pixel; at most 256 colours as indices of one byte; else
+// RGB at three bytes a pixel. Flate compresses each.
+struct FormeImage
+{
+    enum Espace { Gris, Indexe, Rgb } espace = Rgb;
+    int bits = 8;        // per pixel, or per component for RGB
+    QList<QRgb> palette; // Indexe: the colours; Gris at 1 bit: black then white
+};
 
-StockageImage stockageImage(const QImage &image, QList<QRgb> *palette)
+FormeImage formeImage(const QImage &image)
 {
     bool gris = true;
     QSet<QRgb> couleurs;
@@ -178,85 +279,69 @@ StockageImage stockageImage(const QImage &image, QList<QRgb> *palette)
             premiere = false;
             precedente = pixel;
             gris = gris && qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
-            if (couleurs.size() <= 256)
-                couleurs.insert(pixel);
-            if (!gris && couleurs.size() > 256)
-                return StockageImage::Rgb;
+            couleurs.insert(pixel);
+            if (couleurs.size() > 256)
+                return {FormeImage::Rgb, 8, {}};
         }
     }
-    if (gris)
-        return StockageImage::Gris;
-    *palette = couleurs.values();
-    std::sort(palette->begin(), palette->end());
-    return StockageImage::Indexe;
-}
-
-// Grey pixels as libharu takes them: one byte a pixel, rows packed.
-QByteArray pixelsGris(const QImage &image)
-{
-    QByteArray gris;
-    gris.resize(qsizetype(image.width()) * image.height());
-    auto *out = reinterpret_cast<uchar *>(gris.data());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *ligne = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            *out++ = uchar(qRed(ligne[x]));
-    }
-    return gris;
-}
-
-// RGB pixels as libharu takes them: three bytes a pixel, rows packed.
-QByteArray pixelsRgb(const QImage &image)
-{
-    QByteArray rgb;
-    rgb.resize(qsizetype(image.width()) * image.height() * 3);
-    auto *out = reinterpret_cast<uchar *>(rgb.data());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *ligne = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            *out++ = uchar(qRed(ligne[x]));
-            *out++ = uchar(qGreen(ligne[x]));
-            *out++ = uchar(qBlue(ligne[x]));
+    const QRgb noir = qRgb(0, 0, 0);
+    const QRgb blanc = qRgb(255, 255, 255);
+    if (couleurs.size() - couleurs.contains(noir) - couleurs.contains(blanc) == 0)
+        return {FormeImage::Gris, 1, {noir, blanc}};
+    if (gris && couleurs.size() > 16)
+        return {FormeImage::Gris, 8, {}};
+    FormeImage forme{FormeImage::Indexe, 8, couleurs.values()};
+    std::sort(forme.palette.begin(), forme.palette.end());
+    for (const int bits : {1, 2, 4}) {
+        if (forme.palette.size() <= (1 << bits)) {
+            forme.bits = bits;
+            break;
         }
     }
-    return rgb;
+    return forme;
 }
 
-// The picture as a palette PNG, the one form in which libharu takes an
-// indexed picture. Stored without compression: libharu reads the rows back
-// at once and compresses them itself.
-QByteArray pngIndexe(const QImage &image, const QList<QRgb> &palette)
+// The picture's samples, each pixel in the form's bits: its index in the
+// palette, or its grey, or its red, green and blue; each row starts on a
+// byte of its own.
+QByteArray pixelsImage(const QImage &image, const FormeImage &forme)
 {
+    const qsizetype largeur = image.width();
+    if (forme.espace == FormeImage::Rgb) {
+        QByteArray rgb(largeur * image.height() * 3, Qt::Uninitialized);
+        auto *out = reinterpret_cast<uchar *>(rgb.data());
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *ligne = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (qsizetype x = 0; x < largeur; ++x) {
+                *out++ = uchar(qRed(ligne[x]));
+                *out++ = uchar(qGreen(ligne[x]));
+                *out++ = uchar(qBlue(ligne[x]));
+            }
+        }
+        return rgb;
+    }
     QHash<QRgb, uchar> indices;
-    for (qsizetype i = 0; i < palette.size(); ++i)
-        indices.insert(palette.at(i), uchar(i));
-    QImage indexee(image.size(), QImage::Format_Indexed8);
-    indexee.setColorTable(palette); // opaque colours: no transparency in the PNG
+    for (qsizetype i = 0; i < forme.palette.size(); ++i)
+        indices.insert(forme.palette.at(i), uchar(i));
+    const qsizetype octetsParLigne = (largeur * forme.bits + 7) / 8;
+    QByteArray pixels(octetsParLigne * image.height(), '\0');
     for (int y = 0; y < image.height(); ++y) {
         const auto *ligne = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        uchar *out = indexee.scanLine(y);
+        auto *out = reinterpret_cast<uchar *>(pixels.data()) + y * octetsParLigne;
         QRgb precedente = 0;
-        uchar indice = 0;
-        for (int x = 0; x < image.width(); ++x) {
+        uchar valeur = 0;
+        for (qsizetype x = 0; x < largeur; ++x) {
             const QRgb pixel = ligne[x] | 0xFF000000u;
             if (x == 0 || pixel != precedente) {
                 precedente = pixel;
-                indice = indices.value(pixel);
+                valeur = indices.isEmpty() ? uchar(qRed(pixel)) : indices.value(pixel);
             }
-            out[x] = indice;
+            // The first pixel in the high bits of its byte.
+            const qsizetype bit = x * forme.bits;
+            out[bit / 8] |= uchar(valeur << (8 - forme.bits - bit % 8));
         }
     }
-    QByteArray png;
-    QBuffer tampon(&png);
-    tampon.open(QIODevice::WriteOnly);
-    QImageWriter writer(&tampon, "png");
-    writer.setQuality(100); // no zlib compression
-    if (!writer.write(indexee)) {
-        throw PlumoError(QStringLiteral("Le PDF ne peut pas être créé : l'image de la lettre "
-                                        "n'a pas pu être préparée (%1).")
-                             .arg(writer.errorString()));
-    }
-    return png;
+    return pixels;
 }
 
 // ---- Words of the text layer -------------------------------------------------
@@ -380,6 +465,15 @@ public:
         }
     }
 
+    // Stops when a call of libharu's own objects failed: those calls
+    // report to no handler.
+    void exiger(bool reussi, const char *etape) const
+    {
+        verifier(etape);
+        if (!reussi)
+            throw PlumoError(QStringLiteral("Le PDF ne peut pas être créé (%1).").arg(QString::fromLatin1(etape)));
+    }
+
     QByteArray contenu()
     {
         HPDF_SaveToStream(get());
@@ -401,35 +495,56 @@ private:
     std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, LibererDocument> m_pdf;
 };
 
-// The picture in the document, in the smallest of its exact forms.
+// The picture in the document, in the smallest of its exact forms,
+// Flate-compressed. libharu loads raw pixels only as grey, RGB or CMYK, and
+// turns a one-bit grey picture into a fax (CCITT) one: the picture's
+// dictionary and stream are built here with libharu's own objects, from
+// its installed headers, as its loader builds them.
 HPDF_Image chargerImage(DocumentHaru &pdf, const QImage &dessin)
 {
     const QImage image = dessin.convertToFormat(QImage::Format_RGB32);
-    const auto largeur = HPDF_UINT(image.width());
-    const auto hauteur = HPDF_UINT(image.height());
-    QList<QRgb> palette;
-    HPDF_Image chargee = nullptr;
-    switch (stockageImage(image, &palette)) {
-    case StockageImage::Gris: {
-        const QByteArray gris = pixelsGris(image);
-        chargee = HPDF_LoadRawImageFromMem(pdf.get(), reinterpret_cast<const HPDF_BYTE *>(gris.constData()),
-                                           largeur, hauteur, HPDF_CS_DEVICE_GRAY, 8);
+    const FormeImage forme = formeImage(image);
+    const QByteArray pixels = pixelsImage(image, forme);
+    HPDF_Doc document = pdf.get();
+
+    HPDF_Dict chargee = HPDF_DictStream_New(document->mmgr, document->xref);
+    pdf.exiger(chargee != nullptr, "image");
+    chargee->header.obj_class |= HPDF_OSUBCLASS_XOBJECT;
+    chargee->filter = HPDF_STREAM_FILTER_FLATE_DECODE;
+    bool reussi = HPDF_Dict_AddName(chargee, "Type", "XObject") == HPDF_OK
+        && HPDF_Dict_AddName(chargee, "Subtype", "Image") == HPDF_OK
+        && HPDF_Dict_AddNumber(chargee, "Width", HPDF_INT32(image.width())) == HPDF_OK
+        && HPDF_Dict_AddNumber(chargee, "Height", HPDF_INT32(image.height())) == HPDF_OK
+        && HPDF_Dict_AddNumber(chargee, "BitsPerComponent", HPDF_INT32(forme.bits)) == HPDF_OK;
+    switch (forme.espace) {
+    case FormeImage::Gris:
+        reussi = reussi && HPDF_Dict_AddName(chargee, "ColorSpace", "DeviceGray") == HPDF_OK;
+        break;
+    case FormeImage::Rgb:
+        reussi = reussi && HPDF_Dict_AddName(chargee, "ColorSpace", "DeviceRGB") == HPDF_OK;
+        break;
+    case FormeImage::Indexe: {
+        // [/Indexed /DeviceRGB highest-index <red green blue ...>]
+        QByteArray couleurs;
+        for (const QRgb couleur : forme.palette)
+            couleurs.append(char(qRed(couleur))).append(char(qGreen(couleur))).append(char(qBlue(couleur)));
+        HPDF_Array espace = HPDF_Array_New(document->mmgr);
+        pdf.exiger(espace != nullptr, "palette");
+        reussi = reussi && HPDF_Dict_Add(chargee, "ColorSpace", espace) == HPDF_OK;
+        HPDF_Binary table = HPDF_Binary_New(document->mmgr, reinterpret_cast<HPDF_BYTE *>(couleurs.data()),
+                                            HPDF_UINT(couleurs.size()));
+        pdf.exiger(table != nullptr, "palette");
+        reussi = reussi && HPDF_Array_AddName(espace, "Indexed") == HPDF_OK
+            && HPDF_Array_AddName(espace, "DeviceRGB") == HPDF_OK
+            && HPDF_Array_AddNumber(espace, HPDF_INT32(forme.palette.size() - 1)) == HPDF_OK
+            && HPDF_Array_Add(espace, table) == HPDF_OK;
         break;
     }
-    case StockageImage::Indexe: {
-        const QByteArray png = pngIndexe(image, palette);
-        chargee = HPDF_LoadPngImageFromMem(pdf.get(), reinterpret_cast<const HPDF_BYTE *>(png.constData()),
-                                           HPDF_UINT(png.size()));
-        break;
     }
-    case StockageImage::Rgb: {
-        const QByteArray rgb = pixelsRgb(image);
-        chargee = HPDF_LoadRawImageFromMem(pdf.get(), reinterpret_cast<const HPDF_BYTE *>(rgb.constData()),
-                                           largeur, hauteur, HPDF_CS_DEVICE_RGB, 8);
-        break;
-    }
-    }
-    pdf.verifier("image");
+    reussi = reussi
+        && HPDF_Stream_Write(chargee->stream, reinterpret_cast<const HPDF_BYTE *>(pixels.constData()),
+                             HPDF_UINT(pixels.size())) == HPDF_OK;
+    pdf.exiger(reussi, "image");
     return chargee;
 }
 
@@ -584,15 +699,15 @@ InformationsPdf informationsPdf(const QString &prenom, const QString &nom, const
 
 QImage imageLettre(const QTextDocument &lettre)
 {
-    const std::unique_ptr<QTextDocument> copie = copieMiseEnPage(lettre);
-    return dessiner(*copie, kLargeurTexteLettre * kAgrandissementPdf, hauteurImage(*copie));
+    const CopieADessiner copie = copieADessiner(lettre);
+    return dessiner(copie, kLargeurTexteLettre * kAgrandissementPdf, hauteurImage(*copie.miseEnPage));
 }
 
 QByteArray pdfDeLettre(const QTextDocument &lettre, const InformationsPdf &informations)
 {
-    const std::unique_ptr<QTextDocument> copie = copieMiseEnPage(lettre);
+    const CopieADessiner copie = copieADessiner(lettre);
     const int largeur = kLargeurTexteLettre * kAgrandissementPdf;
-    const int hauteur = hauteurImage(*copie);
+    const int hauteur = hauteurImage(*copie.miseEnPage);
     const int largeurPage = largeur + 2 * kMargePdf + 2;
     const int hauteurPage = hauteur + 2 * kMargePdf + 2;
     if (hauteurPage > kPageMaximale) {
@@ -615,7 +730,7 @@ QByteArray pdfDeLettre(const QTextDocument &lettre, const InformationsPdf &infor
     pdf.verifier("page");
 
     {
-        HPDF_Image image = chargerImage(pdf, dessiner(*copie, largeur, hauteur));
+        HPDF_Image image = chargerImage(pdf, dessiner(copie, largeur, hauteur));
         // PDF counts from the bottom of the page.
         HPDF_Page_DrawImage(page, image, kMargePdf, HPDF_REAL(hauteurPage - kMargePdf - (hauteur + 2)),
                             HPDF_REAL(largeur + 2), HPDF_REAL(hauteur + 2));
@@ -624,7 +739,7 @@ QByteArray pdfDeLettre(const QTextDocument &lettre, const InformationsPdf &infor
 
     const double echelleX = double(kAgrandissementPdf) * (largeur + 2) / largeur;
     const double echelleY = double(kAgrandissementPdf) * (hauteur + 2) / hauteur;
-    ecrireCoucheTexte(pdf, page, motsDessines(*copie), hauteurPage - kMargePdf, echelleX, echelleY);
+    ecrireCoucheTexte(pdf, page, motsDessines(*copie.miseEnPage), hauteurPage - kMargePdf, echelleX, echelleY);
     return pdf.contenu();
 }
 

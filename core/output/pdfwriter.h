@@ -26,15 +26,19 @@ inline constexpr int kMargePdf = 121;
 
 // The letter drawn at kAgrandissementPdf times its size, from a copy laid
 // out at the letter's fixed width: its lines break exactly where they break
-// at 100 %. The picture is as wide as the lines and as tall as the letter,
-// white where there is no text.
+// at 100 %. Its text is drawn without smoothing, so the picture holds the
+// letter's own colours only, each exactly (smoothed as on screen in the rare
+// case where a font without smoothing would move a character). The picture
+// is as wide as the lines and as tall as the letter, white where there is
+// no text.
 QImage imageLettre(const QTextDocument &lettre);
 
 // A one-page PDF of the letter. The page measures (W + 244) × (H + 244)
 // units for a W × H picture, which is drawn 121 units from the left and top
-// edges over (W + 2) × (H + 2) units as a Flate-compressed 8-bit image with
-// every shade kept: grey when all its pixels are grey, indexed when it holds
-// at most 256 colours, else RGB. Over the picture lies the
+// edges over (W + 2) × (H + 2) units as a Flate-compressed image with every
+// colour exact, in its fewest bits: black and white at one bit a pixel, up
+// to 16 colours indexed at 1, 2 or 4 bits, more greys at 8 bits, up to 256
+// colours indexed at 8 bits, else 8-bit RGB. Over the picture lies the
 // letter's text, invisible, each word where it is drawn and stretched to
 // its drawn width, so that the letter can be searched, selected and read by
 // programs. The text and the information entries keep every character of
