@@ -188,7 +188,6 @@ void writeLetter(const CliOptions &options, const Profile &profile, const QTextD
 {
     QByteArray bytes;
     if (options.format == u"pdf") {
-        enregistrerPolicesLettre();
         bytes = pdfDeLettre(document, informationsPdf(profile.prenom, profile.nom));
     } else if (options.format == u"rtf") {
         bytes = rtfDeLettre(document);
@@ -279,6 +278,9 @@ int main(int argc, char **argv)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
+        // The letter's fonts before any letter is made, as the window does:
+        // its line heights come from them, in every format.
+        enregistrerPolicesLettre();
         // The application has taken out the arguments meant for Qt itself.
         QStringList arguments;
         for (int i = 1; i < argc; ++i)
