@@ -47,6 +47,14 @@ public:
                           .arg(modele, raisons.join(QStringLiteral(" ; "))));
     }
 
+    void gardeMalgre(int paragraphe, const QString &modele, const QStringList &raisons) override
+    {
+        print(stderr, QStringLiteral("paragraphe %1 : le modèle %2 est gardé, aucun tirage "
+                                     "n'est sans reprise : %3\n")
+                          .arg(paragraphe)
+                          .arg(modele, raisons.join(QStringLiteral(" ; "))));
+    }
+
     void tirage(int paragraphe, const QStringList &candidats, const QString &choisi) override
     {
         print(stderr, QStringLiteral("paragraphe %1 : %2 -> %3\n")

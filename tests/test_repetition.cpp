@@ -233,10 +233,17 @@ public:
     {
         reprises << QStringLiteral("%1:%2:%3").arg(paragraphe).arg(modele, raisons.join(u'|'));
     }
-    void tirage(int paragraphe, const QStringList &, const QString &choisi) override
+    void tirage(int paragraphe, const QStringList &candidats, const QString &choisi) override
     {
         tirages << QStringLiteral("%1:%2").arg(paragraphe).arg(choisi);
+        listes << candidats;
     }
+    void gardeMalgre(int paragraphe, const QString &modele, const QStringList &raisons) override
+    {
+        gardes << QStringLiteral("%1:%2:%3").arg(paragraphe).arg(modele, raisons.join(u'|'));
+    }
+    QList<QStringList> listes;
+    QStringList gardes;
     void progression() override { ++steps; }
     QStringList reprises;
     QStringList tirages;
@@ -369,6 +376,22 @@ TEST(ParagraphDraw, KeepsTheDrawWithTheFewestRepeatsWhenNoneIsClean)
     }
 }
 
+TEST(ParagraphDraw, TellsWhyTheKeptDrawStillRepeatsTheLetter)
+{
+    const QString premier = s(u"Je tiens les délais.");
+    const QMap<QString, QString> tous = {{QStringLiteral("1"), s(u"Je serai vite opérationnel.")},
+                                         {QStringLiteral("2"), s(u"Je suis rapide et ponctuel.")}};
+    Lettre lettre;
+    tirerDeux(lettre, premier, tous, 4);
+    ASSERT_EQ(lettre.log.gardes.size(), 1);
+    EXPECT_TRUE(lettre.log.gardes.first().startsWith(QStringLiteral("2:")));
+    EXPECT_TRUE(lettre.log.gardes.first().contains(s(u"la rapidité et les délais, déjà dit au paragraphe 1")));
+    // A clean draw is kept without a word.
+    Lettre propre;
+    tirerDeux(propre, premier, {{QStringLiteral("1"), s(u"Je range mon bureau.")}}, 4);
+    EXPECT_TRUE(propre.log.gardes.isEmpty());
+}
+
 TEST(ParagraphDraw, NamesTheSectorInOneParagraph)
 {
     Profile profile = testsupport::fullProfile();
@@ -417,6 +440,38 @@ QString tirerApres(const QStringList &textes, const QMap<QString, QString> &dern
 }
 
 } // namespace
+
+TEST(ParagraphDraw, TheMotivationLeavesTheSectorOutWhenTheLetterSaysItsWord)
+{
+    struct Case
+    {
+        const char *name;
+        const char16_t *formation; // the first experience, told in paragraph 2
+        const char16_t *service;
+        QStringList candidats;     // those the draw is made among
+    };
+    const Case cases[] = {
+        {"the studies say it", u"j'ai étudié le marketing digital", u"", {QStringLiteral("2")}},
+        {"the service says it", u"j'ai appris la comptabilité", u"marketing", {QStringLiteral("2")}},
+        {"nothing says it", u"j'ai appris la comptabilité", u"",
+         {QStringLiteral("1"), QStringLiteral("2")}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Profile profile = testsupport::fullProfile();
+        profile.formation1 = s(k.formation);
+        Candidature c;
+        c.remplirExperiences(profile);
+        c.experience1 = 0;
+        c.secteur = 52; // du marketing
+        c.service = s(k.service);
+        ReprisesLog log;
+        const QMap<QString, QString> quatre = {{QStringLiteral("1"), s(u"Le domaine ___SECTEUR___ me plaît.")},
+                                               {QStringLiteral("2"), s(u"Je suis disponible.")}};
+        tirerApres({s(u"Je vous écris."), s(u"___EXP1___.")}, quatre, log, c, profile);
+        EXPECT_EQ(log.listes.last(), k.candidats);
+    }
+}
 
 TEST(ParagraphDraw, NamesTheServiceAndTheKindOfPositionInTwoParagraphsAtMost)
 {

@@ -4,6 +4,7 @@
 
 #include "core/letter/expansion.h"
 #include "core/letter/generationprogress.h"
+#include "core/letter/idees.h"
 #include "core/letter/lettergenerator.h"
 #include "core/letter/repetition.h"
 #include "indexdesign.h"
@@ -259,8 +260,14 @@ public:
     {
         reprises << QStringLiteral("%1_%2: %3").arg(paragraphe).arg(modele, raisons.join(QStringLiteral("; ")));
     }
+    void gardeMalgre(int paragraphe, const QString &, const QStringList &) override
+    {
+        unavoidable.insert(paragraphe);
+    }
     std::map<int, int> drawn;
     QStringList reprises;
+    // The paragraphs no draw could keep clean.
+    std::set<int> unavoidable;
 };
 
 struct Letter
@@ -275,6 +282,8 @@ struct Letter
     QStringList typed;   // what the user typed, as the letter may show it
     QStringList positionForms; // the letter forms of the kind of position sought
     QStringList reprises; // the draws set aside because the letter repeated itself
+    std::set<int> unavoidable; // the paragraphs kept with a repeat, no draw being clean
+    QString dateText;          // the availability date as the letter writes it
 };
 
 // The texts a letter's reader sees as typed by the user: the organisation,
@@ -372,6 +381,8 @@ QList<Letter> seededLetters()
             letter.contact = c.precedentContact;
             letter.typed = typedValues(c, profile);
             letter.reprises = recorder.reprises;
+            letter.unavoidable = recorder.unavoidable;
+            letter.dateText = dateDisponibilite(profile);
             const TypeMissionForms &forms = typesMissionForms()[size_t(mission)];
             for (const char16_t *form : {forms.formeDe, forms.nom})
                 letter.positionForms << QString::fromUtf16(form);
@@ -632,6 +643,55 @@ TEST(LetterGrammar, FewLettersSayTheSameIdeaTwice)
         repeating += repeats ? 1 : 0;
     }
     EXPECT_LE(repeating * 10, seededLetters().size()) << found.join(u'\n').toStdString();
+}
+
+TEST(LetterGrammar, NoWordOrIdeaOfAParagraphComesBackInAnother)
+{
+    // The paragraphs' own words (typed values, the sector phrase, the kind
+    // of position and the date left out) share no content word and no
+    // family of ideas, unless the draw said that none of the candidates it
+    // tried was clean: then the paragraph is counted, and such letters stay
+    // a minority.
+    const int numbers[] = {1, 2, 4, 5};
+    int unavoidable = 0;
+    for (const Letter &letter : seededLetters()) {
+        const auto own = [&letter](const QString &paragraph) {
+            QString text = comparisonText(letter, paragraph);
+            text.replace(letter.dateText, QString(Repetition::kCoupure));
+            const TypeMissionForms &forms = typesMissionForms()[size_t(letter.mission)];
+            text.replace(QString::fromUtf16(forms.verbe), QString(Repetition::kCoupure));
+            text.replace(QStringLiteral("XXXXXXXX"), QString(Repetition::kCoupure));
+            // A typed value the letter joins to its sentence ("J'ai aussi
+            // organisé …") is no longer found whole: its words go one by one.
+            for (const QString &value : letter.typed) {
+                static const QRegularExpression between(QStringLiteral("[^\\w-]+"),
+                                                        QRegularExpression::UseUnicodePropertiesOption);
+                for (const QString &word : value.split(between))
+                    if (word.size() >= 5)
+                        text.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(word)),
+                                                        QRegularExpression::CaseInsensitiveOption |
+                                                            QRegularExpression::UseUnicodePropertiesOption),
+                                     QString(Repetition::kCoupure));
+            }
+            return text;
+        };
+        for (qsizetype later = 1; later < letter.body.size(); ++later) {
+            if (letter.unavoidable.count(numbers[later]))
+                continue;
+            for (qsizetype earlier = 0; earlier < later; ++earlier) {
+                const QString a = own(letter.body.at(earlier));
+                const QString b = own(letter.body.at(later));
+                EXPECT_EQ(Idees::famillesPartagees(a, b), QStringList())
+                    << letter.label.toStdString() << ", paragraphs " << numbers[earlier] << " and "
+                    << numbers[later] << "\n" << letter.body.join(u'\n').toStdString();
+                EXPECT_EQ(Repetition::motsPartages(a, b), QStringList())
+                    << letter.label.toStdString() << ", paragraphs " << numbers[earlier] << " and "
+                    << numbers[later] << "\n" << letter.body.join(u'\n').toStdString();
+            }
+        }
+        unavoidable += letter.unavoidable.empty() ? 0 : 1;
+    }
+    EXPECT_LE(unavoidable * 2, seededLetters().size());
 }
 
 TEST(LetterGrammar, PastWorkIsCalledMissionsOnlyForATemporaryWorker)

@@ -29,6 +29,15 @@ public:
         Q_UNUSED(raisons);
     }
 
+    // No draw of the paragraph was clean: the template kept, the lightest,
+    // still repeats the letter for these reasons. Told before its tirage.
+    virtual void gardeMalgre(int paragraphe, const QString &modele, const QStringList &raisons)
+    {
+        Q_UNUSED(paragraphe);
+        Q_UNUSED(modele);
+        Q_UNUSED(raisons);
+    }
+
     // The template kept for a paragraph among the candidates (in order).
     virtual void tirage(int paragraphe, const QStringList &candidats, const QString &choisi)
     {

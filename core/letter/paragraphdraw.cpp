@@ -213,6 +213,29 @@ QStringList ParagraphDraw::echos(const ParagrapheRempli &rempli) const
     return trouves;
 }
 
+bool ParagraphDraw::secteurDejaDit(const Candidature &c) const
+{
+    // The sector phrase's own words ("communication" in "de la
+    // communication"), the letter's common words apart, against the words
+    // of the paragraphs kept and the service.
+    QStringList racinesSecteur;
+    for (const QString &mot : Repetition::motsPleins(CandidatureLists::phrasesSecteur().value(c.secteur))) {
+        const QString racine = Repetition::racine(mot);
+        if (mot.size() >= 5 && !motsCourants().contains(racine))
+            racinesSecteur << racine;
+    }
+    if (racinesSecteur.isEmpty())
+        return false;
+    QString dits = c.service;
+    for (const Retenu &retenu : m_retenus)
+        dits += QStringLiteral(". ") + retenu.rempli.mots;
+    for (const QString &mot : Repetition::motsPleins(dits.toLower())) {
+        if (racinesSecteur.contains(Repetition::racine(mot)))
+            return true;
+    }
+    return false;
+}
+
 QStringList ParagraphDraw::reprises(const ParagrapheRempli &rempli) const
 {
     return examiner(rempli).raisons;
@@ -255,16 +278,15 @@ QStringList ParagraphDraw::preferes(int paragraphe, const QStringList &candidats
     // The sector is named once, in the motivation paragraph, where nearly
     // every template gives it: the opening and the experiences leave it out
     // when they can.
-    if (paragraphe == 1 || paragraphe == 2)
+    if (paragraphe == 1 || paragraphe == 2 || secteurDejaDit(c))
         garder(QStringLiteral("___SECTEUR___"), false);
     return choisis;
 }
 
-QString ParagraphDraw::tirer(int paragraphe, const QStringList &tous,
-                             const std::function<QString(const QString &)> &charger,
-                             const Candidature &c, const Profile &p)
+ParagraphDraw::Essai ParagraphDraw::essayer(int paragraphe, const QStringList &candidats,
+                                            const std::function<QString(const QString &)> &charger,
+                                            const Candidature &c, const Profile &p) const
 {
-    const QStringList candidats = preferes(paragraphe, tous, charger, c, p);
     // A paragraph does not name again, in passing, the kind of position an
     // earlier paragraph named; past work is "Auparavant" only once the
     // letter has given the current position.
@@ -278,57 +300,68 @@ QString ParagraphDraw::tirer(int paragraphe, const QStringList &tous,
     contexte.serviceDejaNomme = std::any_of(m_retenus.cbegin(), m_retenus.cend(), [](const Retenu &retenu) {
         return retenu.rempli.nommeService;
     });
-    m_serviceDansSecteur = serviceDansSecteur(c);
-    m_societe.clear();
-    for (const QStringList &suite : Repetition::suitesDeMots(c.societe)) {
-        for (const QString &mot : suite)
-            m_societe.insert(Repetition::racine(mot));
-    }
     // The voice of the body fits the candidate (the closings are formulas).
     const bool voix = paragraphe != 5;
+    // Only the first expansion moves the gauge: a generation makes the same
+    // number of steps however many draws it takes.
+    GenerationProgress *progress = m_progress;
     QStringList restants = candidats;
-    QString meilleur;
-    ParagrapheRempli meilleurRempli;
-    // A phrase named a third time first, then a voice that does not fit,
-    // then the fewest shared phrases, shared pairs of words, shared ideas,
-    // then the shortest account.
-    using Poids = std::tuple<int, int, int, int, int, int, int, int, qsizetype>;
-    Poids moinsDeReprises;
+    Essai meilleur;
     for (int essai = 0; essai < kEssais && !restants.isEmpty(); ++essai) {
         if (essai > 0)
             m_draw.reseed();
         const QString choisi = restants.takeAt(m_draw.position(int(restants.size())));
-        // Only the first expansion moves the gauge: a generation makes the
-        // same number of steps however many draws it takes.
         const ParagrapheRempli rempli =
-            remplirParagraphe(charger(choisi), c, p, essai == 0 ? m_progress : nullptr, contexte);
+            remplirParagraphe(charger(choisi), c, p, essai == 0 ? progress : nullptr, contexte);
         Reprises r = examiner(rempli);
         if (voix) {
             const QStringList deplacees = Voix::tournuresDeplacees(rempli.texte, p);
             r.raisons << deplacees;
             r.voix = int(deplacees.size());
         }
-        // A word of the field in a third paragraph makes the paragraph drawn
-        // again only during the first draws: never a long search.
+        // A word of the field in a third paragraph is a reason to draw
+        // again; a sector or service named a third time is told once, as such.
         const QStringList echos = this->echos(rempli);
         r.echos = int(echos.size());
-        // A sector or service named a third time is told once, as such.
-        if (essai < kEssaisEchos && r.marques == 0)
+        if (r.marques == 0)
             r.raisons << echos;
-        const Poids poids{r.marques, r.voix,  r.phrases, r.paires, r.idees,
-                          r.familles, r.mots, r.echos, r.raisons.join(u' ').size()};
-        if (essai == 0 || poids < moinsDeReprises) {
-            meilleur = choisi;
-            meilleurRempli = rempli;
-            moinsDeReprises = poids;
+        // A phrase named a third time first, then a voice that does not fit,
+        // then the fewest shared phrases, pairs, ideas, families of ideas and
+        // words, then the fewest words of the field, then the shortest account.
+        const Poids poids{r.marques, r.voix,     r.phrases, r.paires,
+                          r.idees,   r.familles, r.mots,    r.echos, r.raisons.join(u' ').size()};
+        if (essai == 0 || poids < meilleur.poids) {
+            meilleur.choisi = choisi;
+            meilleur.rempli = rempli;
+            meilleur.poids = poids;
+            meilleur.raisons = r.raisons;
         }
         if (r.raisons.isEmpty())
             break;
-        if (m_progress)
-            m_progress->reprise(paragraphe, choisi, r.raisons);
+        if (progress)
+            progress->reprise(paragraphe, choisi, r.raisons);
     }
-    if (m_progress)
-        m_progress->tirage(paragraphe, candidats, meilleur);
-    m_retenus << Retenu{paragraphe, meilleurRempli};
-    return meilleurRempli.texte;
+    return meilleur;
+}
+
+QString ParagraphDraw::tirer(int paragraphe, const QStringList &tous,
+                             const std::function<QString(const QString &)> &charger,
+                             const Candidature &c, const Profile &p)
+{
+    m_serviceDansSecteur = serviceDansSecteur(c);
+    m_societe.clear();
+    for (const QStringList &suite : Repetition::suitesDeMots(c.societe)) {
+        for (const QString &mot : suite)
+            m_societe.insert(Repetition::racine(mot));
+    }
+    const QStringList candidats = preferes(paragraphe, tous, charger, c, p);
+    const Essai meilleur = essayer(paragraphe, candidats, charger, c, p);
+
+    if (m_progress) {
+        if (!meilleur.raisons.isEmpty())
+            m_progress->gardeMalgre(paragraphe, meilleur.choisi, meilleur.raisons);
+        m_progress->tirage(paragraphe, candidats, meilleur.choisi);
+    }
+    m_retenus << Retenu{paragraphe, meilleur.rempli};
+    return meilleur.rempli.texte;
 }

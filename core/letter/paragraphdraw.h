@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <tuple>
 
 class GenerationProgress;
 class RandomDraw;
@@ -28,10 +29,10 @@ struct Profile;
 // same candidates, until the letter is clean or kEssais draws are made; the
 // best draw is then kept: the fewest phrases named a third time, then the
 // fewest wordings in the wrong voice, then the fewest shared phrases, pairs
-// and ideas, then the fewest words of the request's field (an experience,
-// the service, the sector) brought into a third paragraph, the first drawn;
-// during the first kEssaisEchos draws such a word is a reason to draw
-// again. With a fixed seed a letter stays repeatable. Once a kept
+// and ideas, families of ideas and content words of the paragraphs' own,
+// then the fewest words of the request's field (an experience, the
+// service, the sector) brought into a third paragraph, the first drawn.
+// With a fixed seed a letter stays repeatable. Once a kept
 // paragraph names the kind of position sought, the phrase "lors
 // d'___TYPEMISSIONNOM2___" and its like are left out of the later ones.
 class ParagraphDraw
@@ -39,10 +40,6 @@ class ParagraphDraw
 public:
     // The most draws for one paragraph.
     static constexpr int kEssais = 64;
-    // The draws during which a word of the request's field standing in a
-    // third paragraph makes the paragraph drawn again; after them it only
-    // weighs in the choice of the best draw.
-    static constexpr int kEssaisEchos = 8;
 
     ParagraphDraw(RandomDraw &draw, GenerationProgress *progress);
 
@@ -58,11 +55,18 @@ public:
     // current position when the first experience tells it again; for an
     // offer known by its title only, those that give the reference in
     // brackets (left out of the letter); for the opening, those that give
-    // the current position when the profile has one. A
-    // preference only: all the candidates when none fits.
+    // the current position when the profile has one; for the opening and
+    // the experiences, those without the sector phrase, and for a later
+    // paragraph too when the letter already says the sector's word (a
+    // student "en BTS communication" needs no "domaine de la
+    // communication"). A preference only: all the candidates when none fits.
     QStringList preferes(int paragraphe, const QStringList &candidats,
                          const std::function<QString(const QString &)> &charger,
                          const Candidature &candidature, const Profile &profile) const;
+
+    // True when a paragraph kept, or the service, already says a word of
+    // the sector phrase.
+    bool secteurDejaDit(const Candidature &candidature) const;
 
     // Why a filled paragraph repeats the paragraphs already kept. Empty when
     // it does not.
@@ -94,6 +98,24 @@ private:
     // third paragraph ("comptabilité" in the service, the studies and the
     // motivation).
     QStringList echos(const ParagrapheRempli &rempli) const;
+
+    // The weight of a draw: phrases named a third time, wordings in the
+    // wrong voice, shared phrases, pairs, distinctive ideas, families of
+    // ideas, content words, words of the field, length of the account.
+    using Poids = std::tuple<int, int, int, int, int, int, int, int, qsizetype>;
+
+    struct Essai
+    {
+        QString choisi;
+        ParagrapheRempli rempli;
+        Poids poids{};
+        QStringList raisons; // empty for a clean draw
+    };
+    // The best of up to kEssais draws among `candidats` against the
+    // paragraphs kept.
+    Essai essayer(int paragraphe, const QStringList &candidats,
+                  const std::function<QString(const QString &)> &charger, const Candidature &c,
+                  const Profile &p) const;
 
     struct Retenu
     {
