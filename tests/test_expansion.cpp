@@ -618,9 +618,17 @@ const ExperienceCase kExperienceCases[] = {
      unchanged, kActMissions1, second(kFormation1), u"En ce moment, je gère la trésorerie",
      u"J'ai obtenu mon diplôme d'État d'infirmière en 2019. ",
      u"mon travail actuel et de ma formation", second(kFormation1)},
-    {"a certificate after studies keeps its aussi",
+    // Nor after a sentence framed by the studies: the BAFA is no part of the degree.
+    {"a certificate after studies framed as such",
      [](Profile &p) { p.formation2 = s(u"j'ai obtenu le BAFA"); }, unchanged, kFormation1,
      second(kFormation2), u"Durant mes études, j'ai appris la comptabilité analytique",
+     u"J'ai obtenu le BAFA. ", u"mes études et de ma formation", second(kFormation2)},
+    {"a certificate after studies that stand alone keeps its aussi",
+     [](Profile &p) {
+         p.formation1 = s(u"j'ai étudié le droit du travail");
+         p.formation2 = s(u"j'ai obtenu le BAFA");
+     },
+     unchanged, kFormation1, second(kFormation2), u"J'ai étudié le droit du travail",
      u"J'ai aussi obtenu le BAFA. ", u"mes études et de ma formation", second(kFormation2)},
     {"past work after current work: Auparavant says it, no aussi", unchanged, unchanged,
      kActMissions1, second(kPrecMissions1), u"En ce moment, je gère la trésorerie",

@@ -442,8 +442,11 @@ PhrasesExperience phrasesExperience(const Candidature &c, const Profile &profile
     // "j'ai" gets an "aussi"; not a diploma or a certificate after work,
     // which "aussi" would make sound minor ("J'ai aussi obtenu mon diplôme
     // d'État"): it is stated plainly.
+    // Nor a certificate after a sentence framed "Durant mes études": "aussi"
+    // would set the BAFA inside the degree.
     const bool certificatApresTravail = r2.genre == Genre::Etudes && estFormationCertifiante(x2)
-        && (r1.genre == Genre::PrecedentesMissions || r1.genre == Genre::TravailActuel);
+        && (r1.genre == Genre::PrecedentesMissions || r1.genre == Genre::TravailActuel
+            || (r1.genre == Genre::Etudes && !r1.introduction.isEmpty()));
     // "Auparavant" already says it comes beside the present: no "aussi".
     if (r2.genre != Genre::TravailActuel && !certificatApresTravail
         && phrases.introduction2 != kAuparavant) {
