@@ -811,7 +811,7 @@ TEST(PhrasesExperience, AStudentsPastWorkAfterHerStudiesSpeaksOfClasses)
     EXPECT_EQ(phrases.p, s(u"mes études et de mes premières expériences"));
 }
 
-TEST(PhrasesExperience, ASecondExperienceOfAnyKindRepeatingThePositionIsLeftOut)
+TEST(PhrasesExperience, ASecondExperienceRepeatingThePositionIsLeftOutOnceThePositionWasGiven)
 {
     Profile profile = testsupport::fullProfile();
     profile.profilActuel = s(u"conseillère en insertion professionnelle, après huit ans d'enseignement");
@@ -822,7 +822,10 @@ TEST(PhrasesExperience, ASecondExperienceOfAnyKindRepeatingThePositionIsLeftOut)
         c.remplirExperiences(profile);
         c.experience1 = kPrecMissions2;
         c.experience2 = experience2;
-        EXPECT_EQ(phrasesExperience(c, profile).e2, QString()) << experience2;
+        EXPECT_EQ(phrasesExperience(c, profile, true).e2, QString()) << experience2;
+        // An opening that did not give the position: the experience is the
+        // only place the letter says it.
+        EXPECT_FALSE(phrasesExperience(c, profile, false).e2.isEmpty()) << experience2;
     }
 }
 

@@ -410,9 +410,10 @@ PhrasesExperience phrasesExperience(const Candidature &c, const Profile &profile
     const RecitExperience r2 = recit(x2, profile, presentDit || r1.genre == Genre::TravailActuel);
     if (r2.genre == Genre::Aucun)
         return phrases;
-    // The current position is already given by the opening paragraph: a
-    // second experience that tells it again is left out, whatever its kind.
-    if (repeteFonctionActuelle(x2, profile))
+    // Once an earlier paragraph gave the current position, a second
+    // experience that tells it again is left out, whatever its kind. Until
+    // then it is the only place the letter says it: it stays.
+    if (presentDit && repeteFonctionActuelle(x2, profile))
         return phrases;
     // The opening already tells the internship or the mission done with the
     // organisation: a second experience that speaks of one would read as the
